@@ -1,0 +1,64 @@
+// komplex: a complex number over one arithmetic component type.
+//
+// `komplex<T>` keeps a real and an imaginary part of type `T`, both private, and offers what the
+// demonstration needs: construction, read access to the parts, the magnitude, addition in place and
+// into a new value, an ordering by real part, and a text form "(re,im)" written to an output stream.
+// It is a plain value type: copies are member-wise, and nothing in it is specific to float.
+//
+// The short members are defined here; the out-of-line members and the stream operator live in
+// komplex.tpp, which this file includes at its end so that every user of the template sees them.
+
+#ifndef VORLIN_SRC_KOMPLEX_H_
+#define VORLIN_SRC_KOMPLEX_H_
+
+#include <cmath>
+
+// The program is written against the standard names unqualified, in the classic textbook form.
+using namespace std;  // NOLINT(google-build-using-namespace,google-global-names-in-headers): kept on purpose
+
+// A complex number whose real and imaginary parts are both of type T.
+//
+// Copy construction and copy assignment are the implicit member-wise ones; the destructor is the
+// type's own (and does nothing), so containers of komplex run it for every element they destroy.
+template <typename T>
+class komplex {  // NOLINT(cppcoreguidelines-special-member-functions): copies stay implicit on purpose
+ public:
+  /// Constructs the value (0,0).
+  komplex() = default;
+  /// Constructs the value (real,imag).
+  komplex(T real, T imag);
+  /// Does nothing; declared so that the type owns its destructor.
+  ~komplex();
+
+  /// Returns the real part.
+  T Get_real() const { return _real; }
+  /// Replaces the real part.
+  void Set_real(T real) { _real = real; }
+  /// Returns the imaginary part.
+  T Get_imag() const { return _imag; }
+  /// Replaces the imaginary part.
+  void Set_imag(T imag) { _imag = imag; }
+
+  /// Returns the magnitude sqrt(re*re + im*im), computed in T without scaling against overflow.
+  T abs() const { return sqrt(_real * _real + _imag * _imag); }
+
+  // The right operands are taken by value as const copies, so each operator works on its own copy
+  // (which also makes `x += x` well defined).
+
+  /// Adds rhs part-wise to this value and returns it.
+  komplex<T>& operator+=(const komplex<T> rhs);  // NOLINT(readability-avoid-const-params-in-decls): the const copy is the interface
+  /// Returns the part-wise sum of this value and rhs; neither changes.
+  komplex<T> operator+(const komplex<T> rhs) const;  // NOLINT(readability-avoid-const-params-in-decls): as above
+  /// Orders by real part alone: true when this real part is less than that of rhs.
+  bool operator<(const komplex<T> rhs) const {  // NOLINT(performance-unnecessary-value-param): by-value operand on purpose
+    return _real < rhs._real;
+  }
+
+ private:
+  T _real{};
+  T _imag{};
+};
+
+#include "komplex.tpp"  // IWYU pragma: export
+
+#endif  // VORLIN_SRC_KOMPLEX_H_

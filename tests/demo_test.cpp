@@ -1,0 +1,115 @@
+// Tests of the demonstration: larger_abs, square and the whole script, run in this process from the
+// program's own source.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "expected_output.h"
+#include "komplex.h"
+
+// The program's source is included as it is, with its entry point renamed so that the test
+// runner's main stays the only one. Everything it includes is already included above.
+#define main vorlin_main
+#include "main.cpp"
+#undef main
+
+namespace {
+
+// Sends std::cout and std::cerr into strings for the lifetime of the object.
+class CapturedOutput {
+ public:
+  CapturedOutput() : _old_out(std::cout.rdbuf(_out.rdbuf())), _old_err(std::cerr.rdbuf(_err.rdbuf())) {}
+  CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(const CapturedOutput&) = delete;
+  ~CapturedOutput() {
+    std::cout.rdbuf(_old_out);
+    std::cerr.rdbuf(_old_err);
+    std::cout.clear();
+  }
+
+  std::string out() const { return _out.str(); }
+  std::string err() const { return _err.str(); }
+
+ private:
+  std::ostringstream _out;
+  std::ostringstream _err;
+  std::streambuf* _old_out;
+  std::streambuf* _old_err;
+};
+
+// A stream buffer that refuses every write, as a full device or a closed descriptor does.
+class FailingBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type /*ch*/) override { return traits_type::eof(); }
+};
+
+TEST(LargerAbsTest, IsStrictlyGreaterMagnitude) {
+  struct Case {
+    komplex<float> a;
+    komplex<float> b;
+    bool expected;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {{9, -21.6F}, {6, -14.4F}, true},
+      {{6, -14.4F}, {9, -21.6F}, false},
+      {{-2, 0}, {0, 1}, true},
+      {{3, 4}, {5, 0}, false},  // equal magnitudes: false in both orders
+      {{5, 0}, {3, 4}, false},
+      {{nan, 0}, {1, 0}, false},
+      {{1, 0}, {nan, 0}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(larger_abs(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+  }
+}
+
+TEST(LargerAbsTest, SortsByDescendingMagnitude) {
+  std::vector<komplex<float>> values = {{3, -2.1F}, {9, -21.6F}, {6, -14.4F}, {-2, 0}, {0, 0}, {0, -30}};
+  std::sort(values.begin(), values.end(), larger_abs<float>);
+  std::ostringstream listed;
+  std::copy(values.begin(), values.end(), std::ostream_iterator<komplex<float>>(listed, " "));
+  EXPECT_EQ(listed.str(), "(0,-30) (9,-21.6) (6,-14.4) (3,-2.1) (-2,0) (0,0) ");
+}
+
+TEST(SquareTest, ReturnsTheSquareAfterWritingTheSizeLine) {
+  const CapturedOutput captured;
+  EXPECT_EQ(square(2), 4);
+  EXPECT_EQ(captured.out(), "size of T 4\n");
+  EXPECT_EQ(square(-3), 9);
+  EXPECT_EQ(square(2.5), 6.25);
+  EXPECT_EQ(square(-1.5), 2.25);
+  EXPECT_EQ(captured.out(), "size of T 4\nsize of T 4\nsize of T 8\nsize of T 8\n");
+}
+
+TEST(SquareTest, SizeLineComesBeforeTheCallersResult) {
+  const CapturedOutput captured;
+  std::cout << square(7) << '\n';
+  EXPECT_EQ(captured.out(), "size of T 4\n49\n");
+}
+
+TEST(ScriptTest, WritesTheElevenLinesAndReturnsZero) {
+  const CapturedOutput captured;
+  EXPECT_EQ(vorlin_main(), 0);
+  EXPECT_EQ(captured.out(), kExpectedOutput);
+  EXPECT_EQ(captured.err(), "");
+}
+
+TEST(ScriptTest, FailedWriteIsReportedAndReturnsOne) {
+  FailingBuffer failing;
+  const CapturedOutput captured;
+  std::cout.rdbuf(&failing);
+  const int status = vorlin_main();
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(captured.err(), "vorlin: write error\n");
+}
+
+}  // namespace

@@ -1,0 +1,163 @@
+// End-to-end tests: the built vorlin run as a separate process, its whole output compared byte for
+// byte and its exit status checked, also when standard output cannot be written.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "expected_output.h"
+
+extern char** environ;
+
+namespace {
+
+// Where the child's standard output goes.
+enum class Stdout { kPipe, kFullDevice, kClosed };
+
+struct Outcome {
+  std::string out;
+  std::string err;
+  int status;  // the exit status, or 128 plus the signal that ended the process
+};
+
+struct Pipe {
+  std::array<int, 2> fds{-1, -1};
+  Pipe() { EXPECT_EQ(pipe2(fds.data(), O_CLOEXEC), 0); }
+  Pipe(const Pipe&) = delete;
+  Pipe& operator=(const Pipe&) = delete;
+  ~Pipe() {
+    close_read();
+    close_write();
+  }
+  int read_end() const { return fds[0]; }
+  int write_end() const { return fds[1]; }
+  void close_read() { close_fd(fds[0]); }
+  void close_write() { close_fd(fds[1]); }
+
+ private:
+  static void close_fd(int& fd) {
+    if (fd >= 0) {
+      close(fd);
+      fd = -1;
+    }
+  }
+};
+
+std::string read_all(int fd) {
+  std::string text;
+  std::array<char, 4096> chunk{};
+  for (ssize_t n; (n = read(fd, chunk.data(), chunk.size())) > 0;) {
+    text.append(chunk.data(), static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+// The null-terminated pointer array that exec expects, pointing into first (when given) and strings.
+std::vector<char*> pointers_to(std::vector<std::string>& strings, std::string* first = nullptr) {
+  std::vector<char*> pointers;
+  pointers.reserve(strings.size() + 2);
+  if (first != nullptr) {
+    pointers.push_back(first->data());
+  }
+  for (std::string& s : strings) {
+    pointers.push_back(s.data());
+  }
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Runs vorlin with the given arguments, environment (the test's own when null) and standard input.
+Outcome run_vorlin(std::vector<std::string> args, Stdout stdout_to = Stdout::kPipe,
+                   std::vector<std::string>* env = nullptr, const std::string& input = "") {
+  std::string exe = VORLIN_EXE;
+  std::vector<char*> argv = pointers_to(args, &exe);
+  std::vector<char*> envp;
+  if (env != nullptr) {
+    envp = pointers_to(*env);
+  }
+
+  Pipe in;
+  Pipe out;
+  Pipe err;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in.read_end(), STDIN_FILENO);
+  switch (stdout_to) {
+    case Stdout::kPipe:
+      posix_spawn_file_actions_adddup2(&actions, out.write_end(), STDOUT_FILENO);
+      break;
+    case Stdout::kFullDevice:
+      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+      break;
+    case Stdout::kClosed:
+      posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+      break;
+  }
+  posix_spawn_file_actions_adddup2(&actions, err.write_end(), STDERR_FILENO);
+
+  pid_t pid = -1;
+  const int spawned =
+      posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), env != nullptr ? envp.data() : environ);
+  posix_spawn_file_actions_destroy(&actions);
+  EXPECT_EQ(spawned, 0) << "cannot start " << exe;
+  in.close_read();
+  out.close_write();
+  err.close_write();
+  if (spawned != 0) {
+    return {"", "", -1};
+  }
+
+  // The input is far smaller than a pipe's buffer, so this write cannot wait for a reader.
+  EXPECT_EQ(write(in.write_end(), input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  in.close_write();
+  Outcome outcome{read_all(out.read_end()), read_all(err.read_end()), -1};
+  int wait_status = 0;
+  EXPECT_EQ(waitpid(pid, &wait_status, 0), pid);
+  outcome.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  return outcome;
+}
+
+TEST(EndToEndTest, WritesTheExpectedTextAndExitsZero) {
+  const Outcome outcome = run_vorlin({});
+  EXPECT_EQ(outcome.out, kExpectedOutput);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(outcome.status, 0);
+}
+
+TEST(EndToEndTest, IgnoresArgumentsEnvironmentAndInput) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    std::vector<std::string> env;
+    std::string input;
+  };
+  const std::vector<Case> cases = {
+      {"arguments", {"--help", "-v", "two words", ""}, {}, ""},
+      {"empty environment", {}, {}, ""},
+      {"a decimal-comma locale", {}, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"}, ""},
+      {"input waiting", {"-"}, {}, "1 2 3\n"},
+  };
+  for (Case c : cases) {
+    const Outcome outcome = run_vorlin(c.args, Stdout::kPipe, &c.env, c.input);
+    EXPECT_EQ(outcome.out, kExpectedOutput) << c.what;
+    EXPECT_EQ(outcome.err, "") << c.what;
+    EXPECT_EQ(outcome.status, 0) << c.what;
+  }
+}
+
+TEST(EndToEndTest, FailedWriteToStandardOutputExitsOne) {
+  for (const Stdout stdout_to : {Stdout::kFullDevice, Stdout::kClosed}) {
+    const Outcome outcome = run_vorlin({}, stdout_to);
+    EXPECT_EQ(outcome.err, "vorlin: write error\n");
+    EXPECT_EQ(outcome.status, 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Tests of the komplex value type: construction, parts, arithmetic, ordering, magnitude and text form.
+
+#include "komplex.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <iomanip>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+template <typename T>
+std::string text_of(const komplex<T>& value) {
+  std::ostringstream out;
+  out << value;
+  return out.str();
+}
+
+// The type is a plain value: two parts, implicit copies, and a destructor of its own.
+static_assert(sizeof(komplex<float>) == 2 * sizeof(float));
+static_assert(std::is_nothrow_copy_constructible_v<komplex<float>>);
+static_assert(std::is_copy_assignable_v<komplex<float>>);
+static_assert(!std::is_trivially_destructible_v<komplex<float>>);
+static_assert(std::is_same_v<decltype(komplex<float>().abs()), float>);
+static_assert(std::is_same_v<decltype(komplex<double>().abs()), double>);
+
+// Nothing in the template is specific to float.
+template <typename T>
+class KomplexTest : public ::testing::Test {};
+
+using ComponentTypes = ::testing::Types<float, double>;
+
+struct ComponentTypeName {
+  template <typename T>
+  static std::string GetName(int /*index*/) {
+    return std::is_same_v<T, float> ? "float" : "double";
+  }
+};
+
+TYPED_TEST_SUITE(KomplexTest, ComponentTypes, ComponentTypeName);
+
+TYPED_TEST(KomplexTest, ConstructsAndWritesItsTextForm) {
+  using K = komplex<TypeParam>;
+  EXPECT_EQ(text_of(K()), "(0,0)");
+  EXPECT_EQ(text_of(K(3, TypeParam(-7.2))), "(3,-7.2)");
+  EXPECT_EQ(text_of(K(-2, 0)), "(-2,0)");
+  EXPECT_EQ(text_of(K(TypeParam(0.5), TypeParam(1e-7))), "(0.5,1e-07)");
+}
+
+TYPED_TEST(KomplexTest, SettersReplaceOnlyTheirOwnPart) {
+  komplex<TypeParam> value(1, 2);
+  value.Set_real(5);
+  EXPECT_EQ(value.Get_real(), 5);
+  EXPECT_EQ(value.Get_imag(), 2);
+  value.Set_imag(-6);
+  EXPECT_EQ(value.Get_real(), 5);
+  EXPECT_EQ(value.Get_imag(), -6);
+}
+
+TYPED_TEST(KomplexTest, PlusEqualsAddsPartWiseAndReturnsTheObject) {
+  komplex<TypeParam> value(1, 2);
+  komplex<TypeParam>& result = (value += komplex<TypeParam>(10, -20));
+  EXPECT_EQ(&result, &value);
+  EXPECT_EQ(text_of(value), "(11,-18)");
+}
+
+TYPED_TEST(KomplexTest, PlusEqualsWithItselfDoublesBothParts) {
+  komplex<TypeParam> value(3, -4);
+  value += value;
+  EXPECT_EQ(text_of(value), "(6,-8)");
+}
+
+TYPED_TEST(KomplexTest, PlusYieldsTheSumAndLeavesBothOperands) {
+  const komplex<TypeParam> left(1, 2);
+  const komplex<TypeParam> right(30, -40);
+  const komplex<TypeParam> sum = left + right;
+  EXPECT_EQ(text_of(sum), "(31,-38)");
+  EXPECT_EQ(text_of(left), "(1,2)");
+  EXPECT_EQ(text_of(right), "(30,-40)");
+}
+
+TYPED_TEST(KomplexTest, LessComparesRealPartsOnly) {
+  using K = komplex<TypeParam>;
+  EXPECT_TRUE(K(1, 5) < K(2, -9));
+  EXPECT_FALSE(K(2, -9) < K(1, 5));
+  // Equal real parts are equivalent whatever the imaginary parts.
+  EXPECT_FALSE(K(2, 0) < K(2, 1));
+  EXPECT_FALSE(K(2, 1) < K(2, 0));
+
+  const TypeParam nan = std::numeric_limits<TypeParam>::quiet_NaN();
+  EXPECT_FALSE(K(nan, 0) < K(1, 0));
+  EXPECT_FALSE(K(1, 0) < K(nan, 0));
+}
+
+TYPED_TEST(KomplexTest, AbsIsTheMagnitude) {
+  using K = komplex<TypeParam>;
+  EXPECT_EQ(K(3, 4).abs(), 5);
+  EXPECT_EQ(K(-3, -4).abs(), 5);
+  EXPECT_EQ(K(-2, 0).abs(), 2);
+  EXPECT_EQ(K(0, -2).abs(), 2);
+  EXPECT_EQ(K().abs(), 0);
+}
+
+TYPED_TEST(KomplexTest, AbsOverflowsOnceTheSquaresDo) {
+  // No scaling against overflow: a part whose square exceeds the largest T gives infinity,
+  // though the true magnitude is representable.
+  const TypeParam large = std::sqrt(std::numeric_limits<TypeParam>::max()) * 2;
+  EXPECT_TRUE(std::isinf(komplex<TypeParam>(large, 0).abs()));
+  EXPECT_FALSE(std::isinf(std::abs(std::complex<TypeParam>(large, 0))));
+}
+
+TYPED_TEST(KomplexTest, TextFormUsesTheStreamsFormatting) {
+  std::ostringstream out;
+  out << std::fixed << std::setprecision(2) << komplex<TypeParam>(3, TypeParam(-7.25));
+  EXPECT_EQ(out.str(), "(3.00,-7.25)");
+}
+
+TYPED_TEST(KomplexTest, TextFormsFollowEachOtherWithNothingBetween) {
+  std::ostringstream out;
+  out << komplex<TypeParam>(1, 2) << komplex<TypeParam>() << komplex<TypeParam>(-3, 4);
+  EXPECT_EQ(out.str(), "(1,2)(0,0)(-3,4)");
+}
+
+// The program's own sum: (3,-7.2) + (6,-14.4) in float.
+TEST(KomplexFloatTest, ScriptSumIsTheFloatSumAndPrintsAsMinus21Point6) {
+  const komplex<float> a(3, -7.2F);
+  komplex<float> c = a;
+  c += a;
+  const komplex<float> b = a + c;
+
+  EXPECT_EQ(c.Get_imag(), 2 * -7.2F);
+  EXPECT_EQ(b.Get_real(), 9);
+  EXPECT_EQ(b.Get_imag(), -7.2F + -14.4F);
+  // One unit in the last place away from the float nearest to -21.6, yet written as -21.6.
+  EXPECT_NE(b.Get_imag(), -21.6F);
+  EXPECT_EQ(std::fabs(b.Get_imag() - -21.6F), std::fabs(std::nextafter(-21.6F, 0.0F) - -21.6F));
+  EXPECT_EQ(text_of(b), "(9,-21.6)");
+}
+
+}  // namespace
