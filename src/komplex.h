@@ -2,8 +2,8 @@
 //
 // `komplex<T>` keeps a real and an imaginary part of type `T`, both private, and offers what the
 // demonstration needs: construction, read access to the parts, the magnitude, addition in place and
-// into a new value, an ordering by real part, and a text form "(re,im)" written to an output stream.
-// It is a plain value type: copies are member-wise, and nothing in it is specific to float.
+// into a new value, an ordering by real part, and a text form "(re,im)" written to an output
+// stream. It is a plain value type: copies are member-wise, and nothing in it is specific to float.
 //
 // The short members are defined here; the out-of-line members and the stream operator live in
 // komplex.tpp, which this file includes at its end so that every user of the template sees them.
@@ -14,14 +14,16 @@
 #include <cmath>
 
 // The program is written against the standard names unqualified, in the classic textbook form.
-using namespace std;  // NOLINT(google-build-using-namespace,google-global-names-in-headers): kept on purpose
+// NOLINTNEXTLINE(google-build-using-namespace,google-global-names-in-headers): kept on purpose
+using namespace std;
 
 // A complex number whose real and imaginary parts are both of type T.
 //
 // Copy construction and copy assignment are the implicit member-wise ones; the destructor is the
 // type's own (and does nothing), so containers of komplex run it for every element they destroy.
 template <typename T>
-class komplex {  // NOLINT(cppcoreguidelines-special-member-functions): copies stay implicit on purpose
+// NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): copies stay implicit on purpose
+class komplex {
  public:
   /// Constructs the value (0,0).
   komplex() = default;
@@ -46,13 +48,13 @@ class komplex {  // NOLINT(cppcoreguidelines-special-member-functions): copies s
   // (which also makes `x += x` well defined).
 
   /// Adds rhs part-wise to this value and returns it.
-  komplex<T>& operator+=(const komplex<T> rhs);  // NOLINT(readability-avoid-const-params-in-decls): the const copy is the interface
+  // NOLINTNEXTLINE(readability-avoid-const-params-in-decls): the const copy is the interface
+  komplex<T>& operator+=(const komplex<T> rhs);
   /// Returns the part-wise sum of this value and rhs; neither changes.
-  komplex<T> operator+(const komplex<T> rhs) const;  // NOLINT(readability-avoid-const-params-in-decls): as above
+  // NOLINTNEXTLINE(readability-avoid-const-params-in-decls): as above
+  komplex<T> operator+(const komplex<T> rhs) const;
   /// Orders by real part alone: true when this real part is less than that of rhs.
-  bool operator<(const komplex<T> rhs) const {  // NOLINT(performance-unnecessary-value-param): by-value operand on purpose
-    return _real < rhs._real;
-  }
+  bool operator<(const komplex<T> rhs) const { return _real < rhs._real; }
 
  private:
   T _real{};

@@ -10,6 +10,7 @@
 #include <ostream>
 
 template <typename T>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): (re, im), as in std::complex
 komplex<T>::komplex(T real, T imag) : _real(real), _imag(imag) {}
 
 // Defaulted here rather than in the class, so that the destructor stays the type's own.
@@ -17,14 +18,14 @@ template <typename T>
 komplex<T>::~komplex() = default;
 
 template <typename T>
-komplex<T>& komplex<T>::operator+=(const komplex<T> rhs) {  // NOLINT(performance-unnecessary-value-param): by-value operand on purpose
+komplex<T>& komplex<T>::operator+=(const komplex<T> rhs) {
   _real += rhs._real;
   _imag += rhs._imag;
   return *this;
 }
 
 template <typename T>
-komplex<T> komplex<T>::operator+(const komplex<T> rhs) const {  // NOLINT(performance-unnecessary-value-param): by-value operand on purpose
+komplex<T> komplex<T>::operator+(const komplex<T> rhs) const {
   komplex<T> tmp = *this;
   return tmp += rhs;
 }

@@ -7,7 +7,9 @@
 
 #include "komplex.h"
 
-using namespace std;  // NOLINT(google-build-using-namespace): kept on purpose, as in komplex.h
+// The tests include this file, so it counts as a header to them.
+// NOLINTNEXTLINE(google-build-using-namespace,google-global-names-in-headers): as in komplex.h
+using namespace std;
 
 /// Returns x * x, after writing the size of T on a line of its own.
 template <typename T>
@@ -19,6 +21,7 @@ T square(T x) {
 
 /// Orders by descending magnitude: true when a is strictly larger in magnitude than b.
 template <typename T>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a comparator's two sides
 bool larger_abs(const komplex<T>& a, const komplex<T>& b) {
   const T abs_a = a.abs();
   const T abs_b = b.abs();
@@ -42,15 +45,16 @@ int main() {
   vv.push_back(c);
   vv.emplace_back(-2, 0);
   cout << "Size of vv: " << vv.size() << endl;
-  // An index loop that reads the size again on every pass.
-  for (unsigned int i = 0; i < vv.size(); ++i) {  // NOLINT(modernize-loop-convert): index loop on purpose
+  // NOLINTNEXTLINE(modernize-loop-convert): an index loop that reads the size on every pass
+  for (unsigned int i = 0; i < vv.size(); ++i) {
     cout << vv[i] << "  ";
   }
   cout << endl;
   sort(vv.begin(), vv.end());
   sort(vv.begin(), vv.end(), larger_abs<float>);
   cout << "Size of vv: " << vv.size() << endl;
-  for (unsigned int i = 0; i < vv.size(); ++i) {  // NOLINT(modernize-loop-convert): index loop on purpose
+  // NOLINTNEXTLINE(modernize-loop-convert): as above
+  for (unsigned int i = 0; i < vv.size(); ++i) {
     cout << vv[i] << "  ";
   }
   cout << endl;

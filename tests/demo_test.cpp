@@ -18,7 +18,7 @@
 // The program's source is included as it is, with its entry point renamed so that the test
 // runner's main stays the only one. Everything it includes is already included above.
 #define main vorlin_main
-#include "main.cpp"
+#include "main.cpp"  // NOLINT(bugprone-suspicious-include): the program's own source, on purpose
 #undef main
 
 namespace {
@@ -26,9 +26,12 @@ namespace {
 // Sends std::cout and std::cerr into strings for the lifetime of the object.
 class CapturedOutput {
  public:
-  CapturedOutput() : _old_out(std::cout.rdbuf(_out.rdbuf())), _old_err(std::cerr.rdbuf(_err.rdbuf())) {}
+  CapturedOutput()
+      : _old_out(std::cout.rdbuf(_out.rdbuf())), _old_err(std::cerr.rdbuf(_err.rdbuf())) {}
   CapturedOutput(const CapturedOutput&) = delete;
+  CapturedOutput(CapturedOutput&&) = delete;
   CapturedOutput& operator=(const CapturedOutput&) = delete;
+  CapturedOutput& operator=(CapturedOutput&&) = delete;
   ~CapturedOutput() {
     std::cout.rdbuf(_old_out);
     std::cerr.rdbuf(_old_err);
@@ -58,7 +61,7 @@ TEST(LargerAbsTest, IsStrictlyGreaterMagnitude) {
     bool expected;
   };
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {{9, -21.6F}, {6, -14.4F}, true},
       {{6, -14.4F}, {9, -21.6F}, false},
       {{-2, 0}, {0, 1}, true},
@@ -73,7 +76,8 @@ TEST(LargerAbsTest, IsStrictlyGreaterMagnitude) {
 }
 
 TEST(LargerAbsTest, SortsByDescendingMagnitude) {
-  std::vector<komplex<float>> values = {{3, -2.1F}, {9, -21.6F}, {6, -14.4F}, {-2, 0}, {0, 0}, {0, -30}};
+  std::vector<komplex<float>> values = {{3, -2.1F}, {9, -21.6F}, {6, -14.4F},
+                                        {-2, 0},    {0, 0},      {0, -30}};
   std::sort(values.begin(), values.end(), larger_abs<float>);
   std::ostringstream listed;
   std::copy(values.begin(), values.end(), std::ostream_iterator<komplex<float>>(listed, " "));

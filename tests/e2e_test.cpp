@@ -14,8 +14,6 @@
 
 #include "expected_output.h"
 
-extern char** environ;
-
 namespace {
 
 // Where the child's standard output goes.
@@ -27,11 +25,14 @@ struct Outcome {
   int status;  // the exit status, or 128 plus the signal that ended the process
 };
 
-struct Pipe {
-  std::array<int, 2> fds{-1, -1};
+// Both ends of a pipe, closed on exec and at the latest when the object goes.
+class Pipe {
+ public:
   Pipe() { EXPECT_EQ(pipe2(fds.data(), O_CLOEXEC), 0); }
   Pipe(const Pipe&) = delete;
+  Pipe(Pipe&&) = delete;
   Pipe& operator=(const Pipe&) = delete;
+  Pipe& operator=(Pipe&&) = delete;
   ~Pipe() {
     close_read();
     close_write();
@@ -42,6 +43,8 @@ struct Pipe {
   void close_write() { close_fd(fds[1]); }
 
  private:
+  std::array<int, 2> fds{-1, -1};
+
   static void close_fd(int& fd) {
     if (fd >= 0) {
       close(fd);
@@ -53,13 +56,15 @@ struct Pipe {
 std::string read_all(int fd) {
   std::string text;
   std::array<char, 4096> chunk{};
-  for (ssize_t n; (n = read(fd, chunk.data(), chunk.size())) > 0;) {
+  ssize_t n = 0;
+  while ((n = read(fd, chunk.data(), chunk.size())) > 0) {
     text.append(chunk.data(), static_cast<std::size_t>(n));
   }
   return text;
 }
 
-// The null-terminated pointer array that exec expects, pointing into first (when given) and strings.
+// The null-terminated pointer array that exec expects, pointing into first (when given) and
+// strings.
 std::vector<char*> pointers_to(std::vector<std::string>& strings, std::string* first = nullptr) {
   std::vector<char*> pointers;
   pointers.reserve(strings.size() + 2);
@@ -103,8 +108,8 @@ Outcome run_vorlin(std::vector<std::string> args, Stdout stdout_to = Stdout::kPi
   posix_spawn_file_actions_adddup2(&actions, err.write_end(), STDERR_FILENO);
 
   pid_t pid = -1;
-  const int spawned =
-      posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), env != nullptr ? envp.data() : environ);
+  const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(),
+                                  env != nullptr ? envp.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
   EXPECT_EQ(spawned, 0) << "cannot start " << exe;
   in.close_read();

@@ -4,7 +4,9 @@
 #ifndef VORLIN_TESTS_EXPECTED_OUTPUT_H_
 #define VORLIN_TESTS_EXPECTED_OUTPUT_H_
 
-inline constexpr char kExpectedOutput[] =
+#include <string_view>
+
+inline constexpr std::string_view kExpectedOutput =
     "Hello world!\n"
     "3,-7.2\n"
     "(9,-21.6)\n"

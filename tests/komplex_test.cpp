@@ -1,4 +1,5 @@
-// Tests of the komplex value type: construction, parts, arithmetic, ordering, magnitude and text form.
+// Tests of the komplex value type: construction, parts, arithmetic, ordering, magnitude and text
+// form.
 
 #include "komplex.h"
 
