@@ -1,6 +1,7 @@
 // End-to-end tests: the built vorlin run as a separate process, its whole output compared byte for
 // byte and its exit status checked, also when standard output cannot be written.
 
+#include <elf.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -163,6 +166,17 @@ TEST(EndToEndTest, FailedWriteToStandardOutputExitsOne) {
     EXPECT_EQ(outcome.err, "vorlin: write error\n");
     EXPECT_EQ(outcome.status, 1);
   }
+}
+
+TEST(EndToEndTest, ExecutableIsPositionIndependent) {
+  // Address-space randomisation needs a position-independent executable (ELF type ET_DYN), however
+  // it is linked.
+  std::ifstream file(VORLIN_EXE, std::ios::binary);
+  std::array<char, sizeof(Elf64_Ehdr)> bytes{};
+  ASSERT_TRUE(file.read(bytes.data(), bytes.size()));
+  Elf64_Ehdr header{};
+  std::memcpy(&header, bytes.data(), sizeof header);
+  EXPECT_EQ(header.e_type, ET_DYN);
 }
 
 }  // namespace
