@@ -44,8 +44,7 @@ class komplex {
   /// Returns the magnitude sqrt(re*re + im*im), computed in T without scaling against overflow.
   T abs() const { return sqrt(_real * _real + _imag * _imag); }
 
-  // The right operands are taken by value as const copies, so each operator works on its own copy
-  // (which also makes `x += x` well defined).
+  // The right operands are taken by value as const copies: each operator works on its own copy.
 
   /// Adds rhs part-wise to this value and returns it.
   // NOLINTNEXTLINE(readability-avoid-const-params-in-decls): the const copy is the interface

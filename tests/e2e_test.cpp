@@ -12,6 +12,7 @@
 #include <array>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,14 @@ namespace {
 
 // Where the child's standard output goes.
 enum class Stdout { kPipe, kFullDevice, kClosed };
+
+// How vorlin is started.
+struct Invocation {
+  std::vector<std::string> args;
+  std::optional<std::vector<std::string>> env;  // the test's own environment when not given
+  std::string input;
+  Stdout stdout_to = Stdout::kPipe;
+};
 
 struct Outcome {
   std::string out;
@@ -81,14 +90,13 @@ std::vector<char*> pointers_to(std::vector<std::string>& strings, std::string* f
   return pointers;
 }
 
-// Runs vorlin with the given arguments, environment (the test's own when null) and standard input.
-Outcome run_vorlin(std::vector<std::string> args, Stdout stdout_to = Stdout::kPipe,
-                   std::vector<std::string>* env = nullptr, const std::string& input = "") {
+// Runs vorlin as the invocation says and collects what it writes and its exit status.
+Outcome run_vorlin(Invocation invocation = {}) {
   std::string exe = VORLIN_EXE;
-  std::vector<char*> argv = pointers_to(args, &exe);
+  std::vector<char*> argv = pointers_to(invocation.args, &exe);
   std::vector<char*> envp;
-  if (env != nullptr) {
-    envp = pointers_to(*env);
+  if (invocation.env) {
+    envp = pointers_to(*invocation.env);
   }
 
   Pipe in;
@@ -97,7 +105,7 @@ Outcome run_vorlin(std::vector<std::string> args, Stdout stdout_to = Stdout::kPi
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in.read_end(), STDIN_FILENO);
-  switch (stdout_to) {
+  switch (invocation.stdout_to) {
     case Stdout::kPipe:
       posix_spawn_file_actions_adddup2(&actions, out.write_end(), STDOUT_FILENO);
       break;
@@ -112,7 +120,7 @@ Outcome run_vorlin(std::vector<std::string> args, Stdout stdout_to = Stdout::kPi
 
   pid_t pid = -1;
   const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(),
-                                  env != nullptr ? envp.data() : environ);
+                                  invocation.env ? envp.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
   EXPECT_EQ(spawned, 0) << "cannot start " << exe;
   in.close_read();
@@ -123,6 +131,7 @@ Outcome run_vorlin(std::vector<std::string> args, Stdout stdout_to = Stdout::kPi
   }
 
   // The input is far smaller than a pipe's buffer, so this write cannot wait for a reader.
+  const std::string& input = invocation.input;
   EXPECT_EQ(write(in.write_end(), input.data(), input.size()), static_cast<ssize_t>(input.size()));
   in.close_write();
   Outcome outcome{read_all(out.read_end()), read_all(err.read_end()), -1};
@@ -133,7 +142,7 @@ Outcome run_vorlin(std::vector<std::string> args, Stdout stdout_to = Stdout::kPi
 }
 
 TEST(EndToEndTest, WritesTheExpectedTextAndExitsZero) {
-  const Outcome outcome = run_vorlin({});
+  const Outcome outcome = run_vorlin();
   EXPECT_EQ(outcome.out, kExpectedOutput);
   EXPECT_EQ(outcome.err, "");
   EXPECT_EQ(outcome.status, 0);
@@ -142,18 +151,18 @@ TEST(EndToEndTest, WritesTheExpectedTextAndExitsZero) {
 TEST(EndToEndTest, IgnoresArgumentsEnvironmentAndInput) {
   struct Case {
     const char* what;
-    std::vector<std::string> args;
-    std::vector<std::string> env;
-    std::string input;
+    Invocation invocation;
   };
+  using Strings = std::vector<std::string>;
   const std::vector<Case> cases = {
-      {"arguments", {"--help", "-v", "two words", ""}, {}, ""},
-      {"empty environment", {}, {}, ""},
-      {"a decimal-comma locale", {}, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"}, ""},
-      {"input waiting", {"-"}, {}, "1 2 3\n"},
+      {"arguments", {Strings{"--help", "-v", "two words", ""}, std::nullopt, "", Stdout::kPipe}},
+      {"empty environment", {{}, Strings{}, "", Stdout::kPipe}},
+      {"a decimal-comma locale",
+       {{}, Strings{"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"}, "", Stdout::kPipe}},
+      {"input waiting", {Strings{"-"}, std::nullopt, "1 2 3\n", Stdout::kPipe}},
   };
-  for (Case c : cases) {
-    const Outcome outcome = run_vorlin(c.args, Stdout::kPipe, &c.env, c.input);
+  for (const Case& c : cases) {
+    const Outcome outcome = run_vorlin(c.invocation);
     EXPECT_EQ(outcome.out, kExpectedOutput) << c.what;
     EXPECT_EQ(outcome.err, "") << c.what;
     EXPECT_EQ(outcome.status, 0) << c.what;
@@ -161,10 +170,15 @@ TEST(EndToEndTest, IgnoresArgumentsEnvironmentAndInput) {
 }
 
 TEST(EndToEndTest, FailedWriteToStandardOutputExitsOne) {
-  for (const Stdout stdout_to : {Stdout::kFullDevice, Stdout::kClosed}) {
-    const Outcome outcome = run_vorlin({}, stdout_to);
-    EXPECT_EQ(outcome.err, "vorlin: write error\n");
-    EXPECT_EQ(outcome.status, 1);
+  struct Case {
+    const char* what;
+    Stdout stdout_to;
+  };
+  for (const Case& c :
+       {Case{"full device", Stdout::kFullDevice}, Case{"closed", Stdout::kClosed}}) {
+    const Outcome outcome = run_vorlin({{}, std::nullopt, "", c.stdout_to});
+    EXPECT_EQ(outcome.err, "vorlin: write error\n") << c.what;
+    EXPECT_EQ(outcome.status, 1) << c.what;
   }
 }
 
