@@ -139,7 +139,7 @@ TEST(KomplexFloatTest, ScriptSumIsTheFloatSumAndPrintsAsMinus21Point6) {
   EXPECT_EQ(b.Get_imag(), -7.2F + -14.4F);
   // One unit in the last place away from the float nearest to -21.6, yet written as -21.6.
   EXPECT_NE(b.Get_imag(), -21.6F);
-  EXPECT_EQ(std::fabs(b.Get_imag() - -21.6F), std::fabs(std::nextafter(-21.6F, 0.0F) - -21.6F));
+  EXPECT_EQ(b.Get_imag(), std::nextafter(-21.6F, 0.0F));
   EXPECT_EQ(text_of(b), "(9,-21.6)");
 }
 
