@@ -62,9 +62,9 @@ int main() {
   cout << square(2) << endl;
   cout << square(2.5) << endl;
 
-  // Every line was flushed as it was written; a write that failed has left the stream bad, and
-  // that must not end as success.
-  if (!cout.flush()) {
+  // Every line was flushed by endl as it was written, so a write that failed has already left the
+  // stream bad, and that must not end as success.
+  if (!cout) {
     cerr << "vorlin: write error" << endl;
     return 1;
   }

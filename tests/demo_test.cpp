@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -46,6 +47,21 @@ class CapturedOutput {
   std::ostringstream _err;
   std::streambuf* _old_out;
   std::streambuf* _old_err;
+};
+
+// A string buffer that notes how much it holds whenever the stream is flushed.
+class FlushRecordingBuffer : public std::stringbuf {
+ public:
+  const std::vector<std::size_t>& flushed_at() const { return _flushed_at; }
+
+ protected:
+  int sync() override {
+    _flushed_at.push_back(str().size());
+    return std::stringbuf::sync();
+  }
+
+ private:
+  std::vector<std::size_t> _flushed_at;
 };
 
 // A stream buffer that refuses every write, as a full device or a closed descriptor does.
@@ -94,17 +110,29 @@ TEST(SquareTest, ReturnsTheSquareAfterWritingTheSizeLine) {
   EXPECT_EQ(captured.out(), "size of T 4\nsize of T 4\nsize of T 8\nsize of T 8\n");
 }
 
-TEST(SquareTest, SizeLineComesBeforeTheCallersResult) {
-  const CapturedOutput captured;
-  std::cout << square(7) << '\n';
-  EXPECT_EQ(captured.out(), "size of T 4\n49\n");
-}
-
 TEST(ScriptTest, WritesTheElevenLinesAndReturnsZero) {
   const CapturedOutput captured;
   EXPECT_EQ(vorlin_main(), 0);
   EXPECT_EQ(captured.out(), kExpectedOutput);
   EXPECT_EQ(captured.err(), "");
+}
+
+TEST(ScriptTest, FlushesOnceRightAfterEachLineEnd) {
+  // Each line is its own write: the stream is flushed at every line end and nowhere else.
+  std::vector<std::size_t> line_ends;
+  for (std::size_t i = 0; i < kExpectedOutput.size(); ++i) {
+    if (kExpectedOutput[i] == '\n') {
+      line_ends.push_back(i + 1);
+    }
+  }
+  ASSERT_EQ(line_ends.size(), 11U);
+
+  FlushRecordingBuffer recording;
+  const CapturedOutput captured;
+  std::cout.rdbuf(&recording);
+  EXPECT_EQ(vorlin_main(), 0);
+  EXPECT_EQ(recording.str(), kExpectedOutput);
+  EXPECT_EQ(recording.flushed_at(), line_ends);
 }
 
 TEST(ScriptTest, FailedWriteIsReportedAndReturnsOne) {
