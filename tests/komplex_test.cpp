@@ -115,6 +115,15 @@ TYPED_TEST(KomplexTest, AbsOverflowsOnceTheSquaresDo) {
   EXPECT_FALSE(std::isinf(std::abs(std::complex<TypeParam>(large, 0))));
 }
 
+TYPED_TEST(KomplexTest, FieldWidthPadsOnlyTheOpeningParenthesis) {
+  // The parts are written one insertion after another, and a width applies to the next insertion
+  // only; std::complex formats the whole value first and pads all of it.
+  std::ostringstream out;
+  out << std::setw(10) << komplex<TypeParam>(1, 2) << '|' << std::setw(10)
+      << std::complex<TypeParam>(1, 2);
+  EXPECT_EQ(out.str(), "         (1,2)|     (1,2)");
+}
+
 TYPED_TEST(KomplexTest, TextFormUsesTheStreamsFormatting) {
   std::ostringstream out;
   out << std::fixed << std::setprecision(2) << komplex<TypeParam>(3, TypeParam(-7.25));
@@ -125,6 +134,32 @@ TYPED_TEST(KomplexTest, TextFormsFollowEachOtherWithNothingBetween) {
   std::ostringstream out;
   out << komplex<TypeParam>(1, 2) << komplex<TypeParam>() << komplex<TypeParam>(-3, 4);
   EXPECT_EQ(out.str(), "(1,2)(0,0)(-3,4)");
+}
+
+// Without scaling, the float magnitude holds only while re*re + im*im stays a normal float.
+TEST(KomplexFloatTest, AbsLimitsFollowTheSumOfTheSquares) {
+  const auto magnitude = [](float real, float imag) { return komplex<float>(real, imag).abs(); };
+  const auto exact = [](float real, float imag) {
+    return std::abs(std::complex<float>(real, imag));
+  };
+
+  // Overflow depends on the magnitude, not on each part: either square of (1.5e19,1.5e19) is
+  // below the largest float, their sum is not.
+  EXPECT_FLOAT_EQ(magnitude(1.3e19F, 1.3e19F), exact(1.3e19F, 1.3e19F));
+  EXPECT_TRUE(std::isinf(magnitude(1.5e19F, 1.5e19F)));
+  EXPECT_FALSE(std::isinf(exact(1.5e19F, 1.5e19F)));
+  EXPECT_TRUE(std::isinf(magnitude(1.9e19F, 0)));
+
+  // Squares below the smallest normal float (parts below about 1.1e-19) keep fewer digits...
+  EXPECT_FLOAT_EQ(magnitude(1e-19F, 0), 1e-19F);
+  const float tiny = magnitude(1e-20F, 0);
+  EXPECT_GT(std::fabs(tiny - 1e-20F), 8 * std::numeric_limits<float>::epsilon() * 1e-20F);
+  EXPECT_NEAR(tiny, 1e-20F, 1e-5F * 1e-20F);
+  // ...and below about 2.6e-23 the squares round to zero, and with them the magnitude.
+  EXPECT_GT(magnitude(2.7e-23F, 0), 0);
+  EXPECT_EQ(magnitude(2.6e-23F, 0), 0);
+  EXPECT_EQ(magnitude(2e-23F, 2e-23F), 0);
+  EXPECT_FLOAT_EQ(exact(2e-23F, 0), 2e-23F);
 }
 
 // The program's own sum: (3,-7.2) + (6,-14.4) in float.
