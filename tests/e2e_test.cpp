@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cstring>
-#include <fstream>
+#include <locale>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,7 +101,14 @@ Outcome run_vorlin(Invocation invocation = {}) {
     envp = pointers_to(*invocation.env);
   }
 
+  // The input goes into the pipe before vorlin starts: vorlin never reads it and may exit at once,
+  // and a write after that would meet a pipe without a reader and kill this process with SIGPIPE.
+  // Written first, it only has to fit the pipe's buffer, which holds at least PIPE_BUF bytes.
+  const std::string& input = invocation.input;
+  EXPECT_LE(input.size(), std::size_t{PIPE_BUF}) << "the input must fit the pipe's buffer";
   Pipe in;
+  EXPECT_EQ(write(in.write_end(), input.data(), input.size()), static_cast<ssize_t>(input.size()));
+  in.close_write();
   Pipe out;
   Pipe err;
   posix_spawn_file_actions_t actions;
@@ -130,10 +139,9 @@ Outcome run_vorlin(Invocation invocation = {}) {
     return {"", "", -1};
   }
 
-  // The input is far smaller than a pipe's buffer, so this write cannot wait for a reader.
-  const std::string& input = invocation.input;
-  EXPECT_EQ(write(in.write_end(), input.data(), input.size()), static_cast<ssize_t>(input.size()));
-  in.close_write();
+  // This process only reads from here on. Standard output is read to its end before standard
+  // error; vorlin writes one short line there at most, far less than the pipe holds, so it never
+  // waits for this process to read it.
   Outcome outcome{read_all(out.read_end()), read_all(err.read_end()), -1};
   int wait_status = 0;
   EXPECT_EQ(waitpid(pid, &wait_status, 0), pid);
@@ -157,8 +165,6 @@ TEST(EndToEndTest, IgnoresArgumentsEnvironmentAndInput) {
   const std::vector<Case> cases = {
       {"arguments", {Strings{"--help", "-v", "two words", ""}, std::nullopt, "", Stdout::kPipe}},
       {"empty environment", {{}, Strings{}, "", Stdout::kPipe}},
-      {"a decimal-comma locale",
-       {{}, Strings{"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"}, "", Stdout::kPipe}},
       {"input waiting", {Strings{"-"}, std::nullopt, "1 2 3\n", Stdout::kPipe}},
   };
   for (const Case& c : cases) {
@@ -167,6 +173,22 @@ TEST(EndToEndTest, IgnoresArgumentsEnvironmentAndInput) {
     EXPECT_EQ(outcome.err, "") << c.what;
     EXPECT_EQ(outcome.status, 0) << c.what;
   }
+}
+
+TEST(EndToEndTest, KeepsThePointInADecimalCommaLocale) {
+  // A C++ program starts in the classic locale whatever the environment names; this shows that
+  // vorlin does not adopt the environment's, which would write 6,25 for 6.25.
+  constexpr const char* kLocale = "de_DE.UTF-8";
+  try {
+    ASSERT_EQ(std::use_facet<std::numpunct<char>>(std::locale(kLocale)).decimal_point(), ',');
+  } catch (const std::runtime_error&) {
+    GTEST_SKIP() << "the locale " << kLocale << " is not installed here";
+  }
+  const std::string lc_all = std::string("LC_ALL=") + kLocale;
+  const Outcome outcome = run_vorlin({{}, std::vector<std::string>{lc_all}, "", Stdout::kPipe});
+  EXPECT_EQ(outcome.out, kExpectedOutput);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_EQ(outcome.status, 0);
 }
 
 TEST(EndToEndTest, FailedWriteToStandardOutputExitsOne) {
@@ -182,15 +204,62 @@ TEST(EndToEndTest, FailedWriteToStandardOutputExitsOne) {
   }
 }
 
+// What the tests need to know of an ELF file: its type and whether it names a program
+// interpreter (the dynamic loader).
+struct ElfFacts {
+  unsigned type = ET_NONE;
+  bool has_interpreter = false;
+};
+
+template <typename Header, typename ProgramHeader>
+ElfFacts read_elf_as(const std::string& bytes) {
+  ElfFacts facts;
+  Header header{};
+  if (bytes.size() < sizeof header) {
+    ADD_FAILURE() << "too short for an ELF header";
+    return facts;
+  }
+  std::memcpy(&header, bytes.data(), sizeof header);
+  facts.type = header.e_type;
+  for (std::size_t i = 0; i < header.e_phnum; ++i) {
+    const std::size_t offset = header.e_phoff + i * header.e_phentsize;
+    ProgramHeader segment{};
+    if (bytes.size() < offset + sizeof segment) {
+      ADD_FAILURE() << "program header " << i << " lies outside the file";
+      return facts;
+    }
+    std::memcpy(&segment, bytes.data() + offset, sizeof segment);
+    facts.has_interpreter = facts.has_interpreter || segment.p_type == PT_INTERP;
+  }
+  return facts;
+}
+
+// Reads vorlin's ELF header and program headers, 32-bit or 64-bit as the file says.
+ElfFacts read_vorlin_elf() {
+  const int fd = open(VORLIN_EXE, O_RDONLY | O_CLOEXEC);
+  const std::string bytes = fd >= 0 ? read_all(fd) : "";
+  if (fd >= 0) {
+    close(fd);
+  }
+  if (bytes.size() <= EI_CLASS || bytes.compare(0, SELFMAG, ELFMAG) != 0) {
+    ADD_FAILURE() << VORLIN_EXE << " is not an ELF file";
+    return {};
+  }
+  return bytes[EI_CLASS] == ELFCLASS64 ? read_elf_as<Elf64_Ehdr, Elf64_Phdr>(bytes)
+                                       : read_elf_as<Elf32_Ehdr, Elf32_Phdr>(bytes);
+}
+
 TEST(EndToEndTest, ExecutableIsPositionIndependent) {
   // Address-space randomisation needs a position-independent executable (ELF type ET_DYN), however
   // it is linked.
-  std::ifstream file(VORLIN_EXE, std::ios::binary);
-  std::array<char, sizeof(Elf64_Ehdr)> bytes{};
-  ASSERT_TRUE(file.read(bytes.data(), bytes.size()));
-  Elf64_Ehdr header{};
-  std::memcpy(&header, bytes.data(), sizeof header);
-  EXPECT_EQ(header.e_type, ET_DYN);
+  EXPECT_EQ(read_vorlin_elf().type, ET_DYN);
+}
+
+TEST(EndToEndTest, StaticExecutableStartsWithoutTheDynamicLoader) {
+  if (!VORLIN_STATIC_PIE) {
+    GTEST_SKIP() << "linked dynamically: " << VORLIN_LINK_REASON;
+  }
+  EXPECT_FALSE(read_vorlin_elf().has_interpreter) << "a static PIE names no program interpreter";
 }
 
 }  // namespace
