@@ -222,13 +222,14 @@ ElfFacts read_elf_as(const std::string& bytes) {
   std::memcpy(&header, bytes.data(), sizeof header);
   facts.type = header.e_type;
   for (std::size_t i = 0; i < header.e_phnum; ++i) {
-    const std::size_t offset = header.e_phoff + i * header.e_phentsize;
+    // Compared in the file's own offset type, which may be wider than this process's size_t.
+    const auto offset = header.e_phoff + i * header.e_phentsize;
     ProgramHeader segment{};
     if (bytes.size() < offset + sizeof segment) {
       ADD_FAILURE() << "program header " << i << " lies outside the file";
       return facts;
     }
-    std::memcpy(&segment, bytes.data() + offset, sizeof segment);
+    std::memcpy(&segment, bytes.data() + static_cast<std::size_t>(offset), sizeof segment);
     facts.has_interpreter = facts.has_interpreter || segment.p_type == PT_INTERP;
   }
   return facts;
