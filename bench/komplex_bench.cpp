@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <complex>
 #include <cstddef>
 #include <random>
@@ -18,6 +19,13 @@ constexpr std::size_t kSortSize = 100000;
 
 float magnitude(const komplex<float>& value) { return value.abs(); }
 float magnitude(const std::complex<float>& value) { return std::abs(value); }
+
+// std::complex with komplex's algorithm, the root of the sum of the squares without scaling: what
+// is left between this and komplex is the type, not the algorithm.
+struct UnscaledComplex {
+  std::complex<float> value;
+};
+float magnitude(const UnscaledComplex& value) { return std::sqrt(std::norm(value.value)); }
 
 // Count values, the same for every type C with a (real, imag) constructor, for a given seed.
 template <typename C, std::size_t count>
@@ -49,13 +57,13 @@ void add(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kArraySize));
 }
 
-template <typename C>
+template <typename C, typename Magnitude = C>
 void abs(benchmark::State& state) {
   const std::vector<C> values = make_values<C, kArraySize>(3);
   std::vector<float> magnitudes(kArraySize);
   for (auto _ : state) {
     for (std::size_t i = 0; i < kArraySize; ++i) {
-      magnitudes[i] = magnitude(values[i]);
+      magnitudes[i] = magnitude(Magnitude{values[i]});
     }
     benchmark::DoNotOptimize(magnitudes.data());
     benchmark::ClobberMemory();
@@ -84,6 +92,9 @@ void BM_komplex_add(benchmark::State& state) { add<komplex<float>>(state); }
 void BM_std_complex_add(benchmark::State& state) { add<std::complex<float>>(state); }
 void BM_komplex_abs(benchmark::State& state) { abs<komplex<float>>(state); }
 void BM_std_complex_abs(benchmark::State& state) { abs<std::complex<float>>(state); }
+void BM_std_complex_sqrt_norm(benchmark::State& state) {
+  abs<std::complex<float>, UnscaledComplex>(state);
+}
 void BM_komplex_sort(benchmark::State& state) { sort_by_magnitude<komplex<float>>(state); }
 void BM_std_complex_sort(benchmark::State& state) { sort_by_magnitude<std::complex<float>>(state); }
 
@@ -93,6 +104,7 @@ BENCHMARK(BM_komplex_add);
 BENCHMARK(BM_std_complex_add);
 BENCHMARK(BM_komplex_abs);
 BENCHMARK(BM_std_complex_abs);
+BENCHMARK(BM_std_complex_sqrt_norm);
 BENCHMARK(BM_komplex_sort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_std_complex_sort)->Unit(benchmark::kMillisecond);
 
