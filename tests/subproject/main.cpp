@@ -1,0 +1,11 @@
+// The parent's own program, named as vorlin's object target once was; it uses vorlin's komplex.
+#include <iostream>
+
+#include "komplex.h"
+
+int parent_value();
+
+int main() {
+  std::cout << komplex<float>(1, static_cast<float>(parent_value())) << std::endl;
+  return 0;
+}
