@@ -12,8 +12,10 @@
 #include <array>
 #include <climits>
 #include <cstring>
+#include <fstream>
 #include <locale>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -229,7 +231,7 @@ ElfFacts read_elf_as(const std::string& bytes) {
       ADD_FAILURE() << "program header " << i << " lies outside the file";
       return facts;
     }
-    std::memcpy(&segment, bytes.data() + static_cast<std::size_t>(offset), sizeof segment);
+    std::memcpy(&segment, &bytes[static_cast<std::size_t>(offset)], sizeof segment);
     facts.has_interpreter = facts.has_interpreter || segment.p_type == PT_INTERP;
   }
   return facts;
@@ -237,11 +239,10 @@ ElfFacts read_elf_as(const std::string& bytes) {
 
 // Reads vorlin's ELF header and program headers, 32-bit or 64-bit as the file says.
 ElfFacts read_vorlin_elf() {
-  const int fd = open(VORLIN_EXE, O_RDONLY | O_CLOEXEC);
-  const std::string bytes = fd >= 0 ? read_all(fd) : "";
-  if (fd >= 0) {
-    close(fd);
-  }
+  const std::ifstream file(VORLIN_EXE, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  const std::string bytes = contents.str();
   if (bytes.size() <= EI_CLASS || bytes.compare(0, SELFMAG, ELFMAG) != 0) {
     ADD_FAILURE() << VORLIN_EXE << " is not an ELF file";
     return {};

@@ -137,29 +137,28 @@ TYPED_TEST(KomplexTest, TextFormsFollowEachOtherWithNothingBetween) {
 }
 
 // Without scaling, the float magnitude holds only while re*re + im*im stays a normal float.
-TEST(KomplexFloatTest, AbsLimitsFollowTheSumOfTheSquares) {
-  const auto magnitude = [](float real, float imag) { return komplex<float>(real, imag).abs(); };
-  const auto exact = [](float real, float imag) {
-    return std::abs(std::complex<float>(real, imag));
-  };
+float magnitude(float real, float imag) { return komplex<float>(real, imag).abs(); }
+float scaled_magnitude(float real, float imag) { return std::abs(std::complex<float>(real, imag)); }
 
-  // Overflow depends on the magnitude, not on each part: either square of (1.5e19,1.5e19) is
-  // below the largest float, their sum is not.
-  EXPECT_FLOAT_EQ(magnitude(1.3e19F, 1.3e19F), exact(1.3e19F, 1.3e19F));
+TEST(KomplexFloatTest, AbsOverflowsOnceTheSumOfTheSquaresDoes) {
+  // Either square of (1.5e19,1.5e19) is below the largest float; their sum is not.
+  EXPECT_FLOAT_EQ(magnitude(1.3e19F, 1.3e19F), scaled_magnitude(1.3e19F, 1.3e19F));
   EXPECT_TRUE(std::isinf(magnitude(1.5e19F, 1.5e19F)));
-  EXPECT_FALSE(std::isinf(exact(1.5e19F, 1.5e19F)));
+  EXPECT_FALSE(std::isinf(scaled_magnitude(1.5e19F, 1.5e19F)));
   EXPECT_TRUE(std::isinf(magnitude(1.9e19F, 0)));
+}
 
+TEST(KomplexFloatTest, AbsLosesDigitsThenVanishesForTinyParts) {
   // Squares below the smallest normal float (parts below about 1.1e-19) keep fewer digits...
   EXPECT_FLOAT_EQ(magnitude(1e-19F, 0), 1e-19F);
   const float tiny = magnitude(1e-20F, 0);
   EXPECT_GT(std::fabs(tiny - 1e-20F), 8 * std::numeric_limits<float>::epsilon() * 1e-20F);
   EXPECT_NEAR(tiny, 1e-20F, 1e-5F * 1e-20F);
-  // ...and below about 2.6e-23 the squares round to zero, and with them the magnitude.
+  // ...and below about 2.6e-23 they round to zero, and with them the magnitude.
   EXPECT_GT(magnitude(2.7e-23F, 0), 0);
   EXPECT_EQ(magnitude(2.6e-23F, 0), 0);
   EXPECT_EQ(magnitude(2e-23F, 2e-23F), 0);
-  EXPECT_FLOAT_EQ(exact(2e-23F, 0), 2e-23F);
+  EXPECT_FLOAT_EQ(scaled_magnitude(2e-23F, 0), 2e-23F);
 }
 
 // The program's own sum: (3,-7.2) + (6,-14.4) in float.
