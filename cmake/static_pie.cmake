@@ -1,45 +1,28 @@
-# Decides how vorlin is linked. A static position-independent executable starts without the
-# dynamic loader and without relocating the C++ runtime, which is almost all of the program's work,
-# and as a PIE it keeps address-space randomisation. Linking one is not enough: some flags (a
-# sanitizer's, for one) link a static PIE that cannot run, so a small program built with the
-# project's flags must also run before the static link is chosen.
-#
-# vorlin_decide_static_pie() sets, in the caller's scope:
-#   vorlin_static_pie        ON when vorlin is linked as a static PIE, OFF otherwise
-#   vorlin_static_pie_options  the link options for it
-#   vorlin_link_reason       why vorlin is linked dynamically, when it is
+# Links vorlin as a static position-independent executable, for VORLIN_STATIC=ON. Such a program
+# starts without the dynamic loader and without relocating the C++ runtime, which is almost all of
+# vorlin's work, and as a PIE it keeps address-space randomisation. Some flags (a sanitizer's, for
+# one) link a static PIE that cannot run, so a small program built with the build's own flags must
+# link and run, in every configuration, or configure stops and says why.
 
+include("${CMAKE_CURRENT_LIST_DIR}/build_flags.cmake")
 include(CheckCXXSourceCompiles)
 include(CheckCXXSourceRuns)
-include(CheckLinkerFlag)
-include(CMakePushCheckState)
 
-function(vorlin_decide_static_pie)
-  set(vorlin_static_pie OFF PARENT_SCOPE)
-  set(vorlin_static_pie_options "" PARENT_SCOPE)
-  if(NOT VORLIN_STATIC)
-    set(vorlin_link_reason "VORLIN_STATIC is OFF" PARENT_SCOPE)
-    return()
+function(vorlin_link_static_pie target)
+  if(VORLIN_MEMCHECK)
+    message(FATAL_ERROR
+            "vorlin: VORLIN_STATIC and VORLIN_MEMCHECK exclude each other: valgrind cannot check "
+            "the start-up of a static C library. Turn one of them off.")
   endif()
 
-  # The cached answers hold for the compiler and flags they were found with; other flags ask anew.
-  set(inputs "${CMAKE_CXX_COMPILER}|${CMAKE_CXX_FLAGS}|${CMAKE_EXE_LINKER_FLAGS}|${CMAKE_CXX_STANDARD}")
-  if(NOT inputs STREQUAL "${VORLIN_STATIC_PIE_CHECKED_WITH}")
-    unset(VORLIN_HAVE_PACKED_RELOCS CACHE)
-    unset(VORLIN_STATIC_PIE_WORKS CACHE)
-    set(VORLIN_STATIC_PIE_CHECKED_WITH "${inputs}" CACHE INTERNAL "Flags of the static-PIE checks")
-  endif()
+  vorlin_build_configurations(configurations)
+  set(results VORLIN_STATIC_PIE_PACKED_RELOCS)
+  foreach(config IN LISTS configurations)
+    string(MAKE_C_IDENTIFIER "${config}" id)
+    list(APPEND results VORLIN_STATIC_PIE_LINKS_${id} VORLIN_STATIC_PIE_RUNS_${id})
+  endforeach()
+  vorlin_forget_results_of_other_flags(VORLIN_STATIC_PIE ${results})
 
-  cmake_push_check_state(RESET)
-  set(CMAKE_REQUIRED_QUIET ON)
-  set(CMAKE_REQUIRED_FLAGS -fPIE)
-  # Packed relative relocations and fewer sections shorten the relocation pass at start-up.
-  check_linker_flag(CXX LINKER:-z,pack-relative-relocs VORLIN_HAVE_PACKED_RELOCS)
-  set(options -static-pie LINKER:--gc-sections)
-  if(VORLIN_HAVE_PACKED_RELOCS)
-    list(APPEND options LINKER:-z,pack-relative-relocs)
-  endif()
-  set(CMAKE_REQUIRED_LINK_OPTIONS ${options})
   set(probe [[
     #include <iostream>
     #include <vector>
@@ -49,21 +32,51 @@ function(vorlin_decide_static_pie)
       return std::cout ? 0 : 1;
     }
   ]])
-  if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    if(NOT DEFINED VORLIN_STATIC_PIE_WORKS)
-      message(STATUS "vorlin: cross-compiling, so a static PIE is only linked, not run, to check it")
-    endif()
-    check_cxx_source_compiles("${probe}" VORLIN_STATIC_PIE_WORKS)
-  else()
-    check_cxx_source_runs("${probe}" VORLIN_STATIC_PIE_WORKS)
-  endif()
+  list(GET configurations 0 first_config)
+  vorlin_push_build_flags("${first_config}")
+  string(APPEND CMAKE_REQUIRED_FLAGS " -fPIE")
+  # Packed relative relocations and fewer sections shorten the relocation pass at start-up. A
+  # linker that does not know the flag may only warn and ignore it, so a warning counts as no.
+  list(APPEND CMAKE_REQUIRED_LINK_OPTIONS LINKER:--fatal-warnings LINKER:-z,pack-relative-relocs)
+  check_cxx_source_compiles("int main() {}" VORLIN_STATIC_PIE_PACKED_RELOCS)
   cmake_pop_check_state()
-
-  if(VORLIN_STATIC_PIE_WORKS)
-    set(vorlin_static_pie ON PARENT_SCOPE)
-    set(vorlin_static_pie_options ${options} PARENT_SCOPE)
-    set(vorlin_link_reason "" PARENT_SCOPE)
-  else()
-    set(vorlin_link_reason "a static PIE built with these flags does not link and run" PARENT_SCOPE)
+  set(options -static-pie LINKER:--gc-sections)
+  if(VORLIN_STATIC_PIE_PACKED_RELOCS)
+    list(APPEND options LINKER:-z,pack-relative-relocs)
   endif()
+
+  foreach(config IN LISTS configurations)
+    string(MAKE_C_IDENTIFIER "${config}" id)
+    vorlin_push_build_flags("${config}")
+    string(APPEND CMAKE_REQUIRED_FLAGS " -fPIE")
+    list(APPEND CMAKE_REQUIRED_LINK_OPTIONS ${options})
+    check_cxx_source_compiles("${probe}" VORLIN_STATIC_PIE_LINKS_${id})
+    if(VORLIN_STATIC_PIE_LINKS_${id} AND NOT (CMAKE_CROSSCOMPILING AND NOT
+                                              CMAKE_CROSSCOMPILING_EMULATOR))
+      check_cxx_source_runs("${probe}" VORLIN_STATIC_PIE_RUNS_${id})
+    endif()
+    cmake_pop_check_state()
+
+    if(config STREQUAL "")
+      set(with "this build's flags")
+    else()
+      set(with "the flags of the ${config} build")
+    endif()
+    if(NOT VORLIN_STATIC_PIE_LINKS_${id})
+      message(FATAL_ERROR "vorlin: VORLIN_STATIC is ON, but a static PIE does not link with ${with} "
+                          "(see CMakeFiles/CMakeError.log). Turn VORLIN_STATIC off, or change the flags.")
+    endif()
+    if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+      message(STATUS "vorlin: cross-compiling without an emulator, so the static PIE was only linked, not run")
+    elseif(NOT VORLIN_STATIC_PIE_RUNS_${id})
+      message(FATAL_ERROR "vorlin: VORLIN_STATIC is ON, but a static PIE linked with ${with} does not "
+                          "run (see CMakeFiles/CMakeError.log). Turn VORLIN_STATIC off, or change the flags.")
+    endif()
+  endforeach()
+
+  target_link_options(${target} PRIVATE ${options})
+  # -static-pie is the PIE request itself. With POSITION_INDEPENDENT_CODE set, as a parent's
+  # CMAKE_POSITION_INDEPENDENT_CODE does, CMake would add -pie or -no-pie after it, and either
+  # brings the dynamic loader back.
+  set_property(TARGET ${target} PROPERTY POSITION_INDEPENDENT_CODE)
 endfunction()

@@ -38,7 +38,8 @@ struct Invocation {
 struct Outcome {
   std::string out;
   std::string err;
-  int status;  // the exit status, or 128 plus the signal that ended the process
+  int status;                // the exit status, or 128 plus the signal that ended the process
+  std::string unread_input;  // what vorlin left in its standard input
 };
 
 // Both ends of a pipe, closed on exec and at the latest when the object goes.
@@ -134,20 +135,21 @@ Outcome run_vorlin(Invocation invocation = {}) {
                                   invocation.env ? envp.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
   EXPECT_EQ(spawned, 0) << "cannot start " << exe;
-  in.close_read();
   out.close_write();
   err.close_write();
   if (spawned != 0) {
-    return {"", "", -1};
+    return {"", "", -1, ""};
   }
 
   // This process only reads from here on. Standard output is read to its end before standard
   // error; vorlin writes one short line there at most, far less than the pipe holds, so it never
   // waits for this process to read it.
-  Outcome outcome{read_all(out.read_end()), read_all(err.read_end()), -1};
+  Outcome outcome{read_all(out.read_end()), read_all(err.read_end()), -1, ""};
   int wait_status = 0;
   EXPECT_EQ(waitpid(pid, &wait_status, 0), pid);
   outcome.status = WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : 128 + WTERMSIG(wait_status);
+  // The input pipe's read end stayed open here, so whatever vorlin did not read is still in it.
+  outcome.unread_input = read_all(in.read_end());
   return outcome;
 }
 
@@ -174,6 +176,7 @@ TEST(EndToEndTest, IgnoresArgumentsEnvironmentAndInput) {
     EXPECT_EQ(outcome.out, kExpectedOutput) << c.what;
     EXPECT_EQ(outcome.err, "") << c.what;
     EXPECT_EQ(outcome.status, 0) << c.what;
+    EXPECT_EQ(outcome.unread_input, c.invocation.input) << c.what << ": standard input was read";
   }
 }
 
@@ -257,11 +260,13 @@ TEST(EndToEndTest, ExecutableIsPositionIndependent) {
   EXPECT_EQ(read_vorlin_elf().type, ET_DYN);
 }
 
-TEST(EndToEndTest, StaticExecutableStartsWithoutTheDynamicLoader) {
-  if (!VORLIN_STATIC_PIE) {
-    GTEST_SKIP() << "linked dynamically: " << VORLIN_LINK_REASON;
+TEST(EndToEndTest, NamesTheDynamicLoaderExactlyWhenLinkedDynamically) {
+  // A static PIE (VORLIN_STATIC) starts without the dynamic loader; the usual link starts with it.
+  if (VORLIN_STATIC) {
+    EXPECT_FALSE(read_vorlin_elf().has_interpreter) << "a static PIE names no program interpreter";
+  } else {
+    EXPECT_TRUE(read_vorlin_elf().has_interpreter) << "a dynamic PIE names the dynamic loader";
   }
-  EXPECT_FALSE(read_vorlin_elf().has_interpreter) << "a static PIE names no program interpreter";
 }
 
 }  // namespace

@@ -36,14 +36,9 @@ class KomplexTest : public ::testing::Test {};
 
 using ComponentTypes = ::testing::Types<float, double>;
 
-struct ComponentTypeName {
-  template <typename T>
-  static std::string GetName(int /*index*/) {
-    return std::is_same_v<T, float> ? "float" : "double";
-  }
-};
-
-TYPED_TEST_SUITE(KomplexTest, ComponentTypes, ComponentTypeName);
+// The empty name-generator argument is GoogleTest's default; before C++20 -Wpedantic wants the
+// macro's variadic part to be given.
+TYPED_TEST_SUITE(KomplexTest, ComponentTypes, );
 
 TYPED_TEST(KomplexTest, ConstructsAndWritesItsTextForm) {
   using K = komplex<TypeParam>;
