@@ -15,6 +15,15 @@ build="${1:-$top/build}"
 exe="$build/vorlin"
 [[ -x $exe ]] || exe="$build/Release/vorlin"
 [[ -x $exe ]] || { echo "startup.sh: no vorlin in $build; build it first" >&2; exit 2; }
+command -v valgrind >/dev/null || {
+  echo "startup.sh: valgrind counts the instructions and is not installed (apt-get install valgrind)" >&2
+  exit 2
+}
+if readelf -l "$exe" | grep -q 'program interpreter'; then
+  link="dynamically linked PIE"
+else
+  link="static PIE"
+fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -43,9 +52,16 @@ for other in yardstick floor; do
   fi
 done
 
+# The instructions that one run executes, as callgrind counts them.
 instructions() {
-  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
-    sed -n 's/.*Collected : *//p'
+  local count
+  count=$(valgrind --tool=callgrind --callgrind-out-file=/dev/null "$1" 2>&1 >/dev/null |
+    sed -n 's/.*Collected : *//p')
+  if [[ ! $count =~ ^[0-9]+$ ]]; then
+    echo "startup.sh: callgrind gave no instruction count for $1" >&2
+    return 1
+  fi
+  echo "$count"
 }
 
 # The median wall time of one run, in milliseconds, or "-" without hyperfine.
@@ -54,9 +70,10 @@ wall_ms() {
     echo -
     return
   fi
-  # Its warnings about outliers on a busy machine go with the rest of its report.
+  # Without a shell, hyperfine splits the command at blanks itself, as a shell would, so the path
+  # is quoted for it. Its warnings about outliers on a busy machine go with the rest of its report.
   if ! hyperfine --shell=none --warmup 50 --runs 500 --style none --output pipe \
-    --export-csv "$work/times.csv" "$1" >"$work/hyperfine.log" 2>&1; then
+    --export-csv "$work/times.csv" "$(printf '%q' "$1")" >"$work/hyperfine.log" 2>&1; then
     cat "$work/hyperfine.log" >&2
     return 1
   fi
@@ -71,10 +88,10 @@ declare -A counts
 for name in vorlin yardstick floor; do
   path="$work/$name"
   [[ $name == vorlin ]] && path=$exe
-  counts[$name]=$(instructions "$path")
-  wall=$(wall_ms "$path")
+  counts[$name]=$(instructions "$path") || exit 1
+  wall=$(wall_ms "$path") || exit 1
   printf '%-10s %14d %16s\n' "$name" "${counts[$name]}" "$wall"
 done
-echo "vorlin: $exe"
+echo "vorlin: $exe ($link)"
 awk -v p="${counts[vorlin]}" -v y="${counts[yardstick]}" \
-  'BEGIN { printf "instructions, vorlin / yardstick: %.3f (goal: at most 0.15)\n", p / y }'
+  'BEGIN { printf "instructions, vorlin / yardstick: %.3f\n", p / y }'

@@ -15,6 +15,17 @@ function(vorlin_build_configurations out)
   endif()
 endfunction()
 
+# Sets out to the configuration that checks of flags common to all configurations build with: the
+# build type, or the first configuration of a multi-config generator.
+function(vorlin_first_build_configuration out)
+  vorlin_build_configurations(configurations)
+  set(first "")
+  if(configurations)
+    list(GET configurations 0 first)
+  endif()
+  set(${out} "${first}" PARENT_SCOPE)
+endfunction()
+
 # Starts a quiet check state that compiles and links with the flags of configuration config (empty
 # for a build without a build type); end it with cmake_pop_check_state().
 macro(vorlin_push_build_flags config)

@@ -16,8 +16,7 @@ function(vorlin_round_each_float_operation target)
     #endif
     int main() {}
   ]])
-  vorlin_build_configurations(configurations)
-  list(GET configurations 0 config)
+  vorlin_first_build_configuration(config)
   vorlin_push_build_flags("${config}")
   check_cxx_source_compiles("${rounds_each_operation}" VORLIN_FLOAT_ROUNDING_NATIVE)
   if(NOT VORLIN_FLOAT_ROUNDING_NATIVE)

@@ -8,21 +8,12 @@ include("${CMAKE_CURRENT_LIST_DIR}/build_flags.cmake")
 include(CheckCXXSourceCompiles)
 include(CheckCXXSourceRuns)
 
-function(vorlin_link_static_pie target)
-  if(VORLIN_MEMCHECK)
-    message(FATAL_ERROR
-            "vorlin: VORLIN_STATIC and VORLIN_MEMCHECK exclude each other: valgrind cannot check "
-            "the start-up of a static C library. Turn one of them off.")
-  endif()
-
-  vorlin_build_configurations(configurations)
-  set(results VORLIN_STATIC_PIE_PACKED_RELOCS)
-  foreach(config IN LISTS configurations)
-    string(MAKE_C_IDENTIFIER "${config}" id)
-    list(APPEND results VORLIN_STATIC_PIE_LINKS_${id} VORLIN_STATIC_PIE_RUNS_${id})
-  endforeach()
-  vorlin_forget_results_of_other_flags(VORLIN_STATIC_PIE ${results})
-
+# Stops configure unless a static PIE linked with options links and runs in configuration config.
+function(vorlin_require_static_pie_in config options)
+  string(MAKE_C_IDENTIFIER "${config}" id)
+  vorlin_push_build_flags("${config}")
+  string(APPEND CMAKE_REQUIRED_FLAGS " -fPIE")
+  list(APPEND CMAKE_REQUIRED_LINK_OPTIONS ${options})
   set(probe [[
     #include <iostream>
     #include <vector>
@@ -32,11 +23,52 @@ function(vorlin_link_static_pie target)
       return std::cout ? 0 : 1;
     }
   ]])
-  list(GET configurations 0 first_config)
-  vorlin_push_build_flags("${first_config}")
-  string(APPEND CMAKE_REQUIRED_FLAGS " -fPIE")
+  check_cxx_source_compiles("${probe}" VORLIN_STATIC_PIE_LINKS_${id})
+  set(can_run TRUE)
+  if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(can_run FALSE)
+  elseif(VORLIN_STATIC_PIE_LINKS_${id})
+    check_cxx_source_runs("${probe}" VORLIN_STATIC_PIE_RUNS_${id})
+  endif()
+  cmake_pop_check_state()
+
+  if(config STREQUAL "")
+    set(flags "this build's flags")
+  else()
+    set(flags "the flags of the ${config} build")
+  endif()
+  set(advice "(see CMakeFiles/CMakeError.log). Turn VORLIN_STATIC off, or change the flags.")
+  if(NOT VORLIN_STATIC_PIE_LINKS_${id})
+    message(FATAL_ERROR "vorlin: VORLIN_STATIC is ON, but a static PIE does not link with "
+                        "${flags} ${advice}")
+  elseif(NOT can_run)
+    message(STATUS "vorlin: cross-compiling without an emulator, so the static PIE was linked "
+                   "but not run")
+  elseif(NOT VORLIN_STATIC_PIE_RUNS_${id})
+    message(FATAL_ERROR "vorlin: VORLIN_STATIC is ON, but a static PIE linked with ${flags} "
+                        "does not run ${advice}")
+  endif()
+endfunction()
+
+function(vorlin_link_static_pie target)
+  if(VORLIN_MEMCHECK)
+    message(FATAL_ERROR
+            "vorlin: VORLIN_STATIC and VORLIN_MEMCHECK exclude each other: valgrind cannot check "
+            "the start-up of a static C library. Turn one of them off.")
+  endif()
+
+  vorlin_build_configurations(configurations)
+  set(results VORLIN_STATIC_PIE_PACKED_RELOCS)
+  foreach(config IN ITEMS "" ${configurations})
+    string(MAKE_C_IDENTIFIER "${config}" id)
+    list(APPEND results VORLIN_STATIC_PIE_LINKS_${id} VORLIN_STATIC_PIE_RUNS_${id})
+  endforeach()
+  vorlin_forget_results_of_other_flags(VORLIN_STATIC_PIE ${results})
+
   # Packed relative relocations and fewer sections shorten the relocation pass at start-up. A
   # linker that does not know the flag may only warn and ignore it, so a warning counts as no.
+  vorlin_first_build_configuration(first_config)
+  vorlin_push_build_flags("${first_config}")
   list(APPEND CMAKE_REQUIRED_LINK_OPTIONS LINKER:--fatal-warnings LINKER:-z,pack-relative-relocs)
   check_cxx_source_compiles("int main() {}" VORLIN_STATIC_PIE_PACKED_RELOCS)
   cmake_pop_check_state()
@@ -45,34 +77,13 @@ function(vorlin_link_static_pie target)
     list(APPEND options LINKER:-z,pack-relative-relocs)
   endif()
 
-  foreach(config IN LISTS configurations)
-    string(MAKE_C_IDENTIFIER "${config}" id)
-    vorlin_push_build_flags("${config}")
-    string(APPEND CMAKE_REQUIRED_FLAGS " -fPIE")
-    list(APPEND CMAKE_REQUIRED_LINK_OPTIONS ${options})
-    check_cxx_source_compiles("${probe}" VORLIN_STATIC_PIE_LINKS_${id})
-    if(VORLIN_STATIC_PIE_LINKS_${id} AND NOT (CMAKE_CROSSCOMPILING AND NOT
-                                              CMAKE_CROSSCOMPILING_EMULATOR))
-      check_cxx_source_runs("${probe}" VORLIN_STATIC_PIE_RUNS_${id})
-    endif()
-    cmake_pop_check_state()
-
-    if(config STREQUAL "")
-      set(with "this build's flags")
-    else()
-      set(with "the flags of the ${config} build")
-    endif()
-    if(NOT VORLIN_STATIC_PIE_LINKS_${id})
-      message(FATAL_ERROR "vorlin: VORLIN_STATIC is ON, but a static PIE does not link with ${with} "
-                          "(see CMakeFiles/CMakeError.log). Turn VORLIN_STATIC off, or change the flags.")
-    endif()
-    if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-      message(STATUS "vorlin: cross-compiling without an emulator, so the static PIE was only linked, not run")
-    elseif(NOT VORLIN_STATIC_PIE_RUNS_${id})
-      message(FATAL_ERROR "vorlin: VORLIN_STATIC is ON, but a static PIE linked with ${with} does not "
-                          "run (see CMakeFiles/CMakeError.log). Turn VORLIN_STATIC off, or change the flags.")
-    endif()
-  endforeach()
+  if(configurations)
+    foreach(config IN LISTS configurations)
+      vorlin_require_static_pie_in("${config}" "${options}")
+    endforeach()
+  else()
+    vorlin_require_static_pie_in("" "${options}")
+  endif()
 
   target_link_options(${target} PRIVATE ${options})
   # -static-pie is the PIE request itself. With POSITION_INDEPENDENT_CODE set, as a parent's

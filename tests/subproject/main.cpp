@@ -1,4 +1,5 @@
-// The parent's own program, named as vorlin's object target once was; it uses vorlin's komplex.
+// The parent's own program, in a target named main, which vorlin must leave to its parents too;
+// it uses vorlin's komplex.
 #include <iostream>
 
 #include "komplex.h"
