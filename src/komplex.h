@@ -1,9 +1,10 @@
 // komplex: a complex number over one arithmetic component type.
 //
 // `komplex<T>` keeps a real and an imaginary part of type `T`, both private, and offers what the
-// demonstration needs: construction, read access to the parts, the magnitude, addition in place and
-// into a new value, an ordering by real part, and a text form "(re,im)" written to an output
-// stream. It is a plain value type: copies are member-wise, and nothing in it is specific to float.
+// demonstration needs: construction, reading and replacing the parts, the magnitude, addition in
+// place and into a new value, an ordering by real part, and a text form "(re,im)" written to an
+// output stream. It is a plain value type: copies are member-wise, and nothing in it is specific to
+// float.
 //
 // The short members are defined here; the out-of-line members and the stream operator live in
 // komplex.tpp, which this file includes at its end so that every user of the template sees them.

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <iomanip>
 #include <limits>
+#include <new>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -39,6 +41,20 @@ using ComponentTypes = ::testing::Types<float, double>;
 // The empty name-generator argument is GoogleTest's default; before C++20 -Wpedantic wants the
 // macro's variadic part to be given.
 TYPED_TEST_SUITE(KomplexTest, ComponentTypes, );
+
+TYPED_TEST(KomplexTest, DefaultInitialisationGivesZero) {
+  // Unlike value-initialisation, K(), default-initialisation does not zero the object first, so
+  // only the type's own initialisers make it (0,0). Its storage holds other bytes before.
+  using K = komplex<TypeParam>;
+  alignas(K) std::array<unsigned char, sizeof(K)> storage{};
+  storage.fill(0xA5);
+  // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): placement new into storage owned here
+  const K* in_used_storage = new (storage.data()) K;
+  EXPECT_EQ(text_of(*in_used_storage), "(0,0)");
+  in_used_storage->~K();
+  const K constant;  // compiles only where the type initialises its parts itself
+  EXPECT_EQ(text_of(constant), "(0,0)");
+}
 
 TYPED_TEST(KomplexTest, ConstructsAndWritesItsTextForm) {
   using K = komplex<TypeParam>;
@@ -107,16 +123,14 @@ TYPED_TEST(KomplexTest, AbsOverflowsOnceTheSquaresDo) {
   // though the true magnitude is representable.
   const TypeParam large = std::sqrt(std::numeric_limits<TypeParam>::max()) * 2;
   EXPECT_TRUE(std::isinf(komplex<TypeParam>(large, 0).abs()));
-  EXPECT_FALSE(std::isinf(std::abs(std::complex<TypeParam>(large, 0))));
 }
 
 TYPED_TEST(KomplexTest, FieldWidthPadsOnlyTheOpeningParenthesis) {
   // The parts are written one insertion after another, and a width applies to the next insertion
-  // only; std::complex formats the whole value first and pads all of it.
+  // only.
   std::ostringstream out;
-  out << std::setw(10) << komplex<TypeParam>(1, 2) << '|' << std::setw(10)
-      << std::complex<TypeParam>(1, 2);
-  EXPECT_EQ(out.str(), "         (1,2)|     (1,2)");
+  out << std::setw(10) << komplex<TypeParam>(1, 2);
+  EXPECT_EQ(out.str(), "         (1,2)");
 }
 
 TYPED_TEST(KomplexTest, TextFormUsesTheStreamsFormatting) {
@@ -133,13 +147,11 @@ TYPED_TEST(KomplexTest, TextFormsFollowEachOtherWithNothingBetween) {
 
 // Without scaling, the float magnitude holds only while re*re + im*im stays a normal float.
 float magnitude(float real, float imag) { return komplex<float>(real, imag).abs(); }
-float scaled_magnitude(float real, float imag) { return std::abs(std::complex<float>(real, imag)); }
 
 TEST(KomplexFloatTest, AbsOverflowsOnceTheSumOfTheSquaresDoes) {
   // Either square of (1.5e19,1.5e19) is below the largest float; their sum is not.
-  EXPECT_FLOAT_EQ(magnitude(1.3e19F, 1.3e19F), scaled_magnitude(1.3e19F, 1.3e19F));
+  EXPECT_FLOAT_EQ(magnitude(1.3e19F, 1.3e19F), 1.83847763e19F);  // 1.3e19 * sqrt(2)
   EXPECT_TRUE(std::isinf(magnitude(1.5e19F, 1.5e19F)));
-  EXPECT_FALSE(std::isinf(scaled_magnitude(1.5e19F, 1.5e19F)));
   EXPECT_TRUE(std::isinf(magnitude(1.9e19F, 0)));
 }
 
@@ -153,7 +165,19 @@ TEST(KomplexFloatTest, AbsLosesDigitsThenVanishesForTinyParts) {
   EXPECT_GT(magnitude(2.7e-23F, 0), 0);
   EXPECT_EQ(magnitude(2.6e-23F, 0), 0);
   EXPECT_EQ(magnitude(2e-23F, 2e-23F), 0);
-  EXPECT_FLOAT_EQ(scaled_magnitude(2e-23F, 0), 2e-23F);
+}
+
+// Where komplex and std::complex part ways: std::abs scales against overflow and underflow, and
+// std::complex formats the whole value into a string before a field width pads it.
+TEST(KomplexFloatTest, DiffersFromStdComplexInMagnitudeLimitsAndPadding) {
+  EXPECT_TRUE(std::isinf(magnitude(1.5e19F, 1.5e19F)));
+  EXPECT_FLOAT_EQ(std::abs(std::complex<float>(1.5e19F, 1.5e19F)), 2.12132034e19F);
+  EXPECT_EQ(magnitude(2e-23F, 0), 0);
+  EXPECT_FLOAT_EQ(std::abs(std::complex<float>(2e-23F, 0)), 2e-23F);
+
+  std::ostringstream out;
+  out << std::setw(10) << komplex<float>(1, 2) << '|' << std::setw(10) << std::complex<float>(1, 2);
+  EXPECT_EQ(out.str(), "         (1,2)|     (1,2)");
 }
 
 // The program's own sum: (3,-7.2) + (6,-14.4) in float.
