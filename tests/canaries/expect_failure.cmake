@@ -15,7 +15,7 @@ foreach(i RANGE ${last})
   endif()
 endforeach()
 if(NOT command OR NOT DEFINED REGEX)
-  message(FATAL_ERROR "usage: cmake -DREGEX=<regex> [-DEXIT_CODE=<status>] -P ${CMAKE_ARGV2} -- <command>")
+  message(FATAL_ERROR "usage: cmake -DREGEX=<regex> [-DEXIT_CODE=<status>] -P ${CMAKE_SCRIPT_MODE_FILE} -- <command>")
 endif()
 
 execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
