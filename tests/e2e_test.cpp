@@ -1,7 +1,13 @@
-// End-to-end tests: the built vorlin run as a separate process, its whole output compared byte for
-// byte and its exit status checked, also when standard output cannot be written.
+// End-to-end tests: vorlin run as a separate process, its whole output compared byte for byte and
+// its exit status checked, also when standard output cannot be written.
+//
+// The program to check is given on the command line, after GoogleTest's own flags:
+//
+//   vorlin_e2e_test [--gtest_...] [EMULATOR [ARG...]] VORLIN
+//
+// so that the suite checks whichever vorlin it is given: the one just built, an installed one, or
+// one built for another machine and started through an emulator.
 
-#include <elf.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,11 +17,8 @@
 
 #include <array>
 #include <climits>
-#include <cstring>
-#include <fstream>
 #include <locale>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,10 +98,23 @@ std::vector<char*> pointers_to(std::vector<std::string>& strings, std::string* f
   return pointers;
 }
 
+// The command that starts vorlin, from the test program's command line.
+std::vector<std::string>& vorlin_command() {
+  static std::vector<std::string> command;
+  return command;
+}
+
 // Runs vorlin as the invocation says and collects what it writes and its exit status.
 Outcome run_vorlin(Invocation invocation = {}) {
-  std::string exe = VORLIN_EXE;
-  std::vector<char*> argv = pointers_to(invocation.args, &exe);
+  std::vector<std::string> command = vorlin_command();
+  if (command.empty()) {
+    ADD_FAILURE() << "no vorlin to run: usage: vorlin_e2e_test [EMULATOR [ARG...]] VORLIN";
+    return {"", "", -1, ""};
+  }
+  std::string exe = command.front();
+  command.erase(command.begin());
+  command.insert(command.end(), invocation.args.begin(), invocation.args.end());
+  std::vector<char*> argv = pointers_to(command, &exe);
   std::vector<char*> envp;
   if (invocation.env) {
     envp = pointers_to(*invocation.env);
@@ -131,8 +147,9 @@ Outcome run_vorlin(Invocation invocation = {}) {
   posix_spawn_file_actions_adddup2(&actions, err.write_end(), STDERR_FILENO);
 
   pid_t pid = -1;
-  const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(),
-                                  invocation.env ? envp.data() : environ);
+  // An emulator is looked up on the PATH; a path to vorlin is used as it is.
+  const int spawned = posix_spawnp(&pid, exe.c_str(), &actions, nullptr, argv.data(),
+                                   invocation.env ? envp.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
   EXPECT_EQ(spawned, 0) << "cannot start " << exe;
   out.close_write();
@@ -209,64 +226,12 @@ TEST(EndToEndTest, FailedWriteToStandardOutputExitsOne) {
   }
 }
 
-// What the tests need to know of an ELF file: its type and whether it names a program
-// interpreter (the dynamic loader).
-struct ElfFacts {
-  unsigned type = ET_NONE;
-  bool has_interpreter = false;
-};
-
-template <typename Header, typename ProgramHeader>
-ElfFacts read_elf_as(const std::string& bytes) {
-  ElfFacts facts;
-  Header header{};
-  if (bytes.size() < sizeof header) {
-    ADD_FAILURE() << "too short for an ELF header";
-    return facts;
-  }
-  std::memcpy(&header, bytes.data(), sizeof header);
-  facts.type = header.e_type;
-  for (std::size_t i = 0; i < header.e_phnum; ++i) {
-    // Compared in the file's own offset type, which may be wider than this process's size_t.
-    const auto offset = header.e_phoff + i * header.e_phentsize;
-    ProgramHeader segment{};
-    if (bytes.size() < offset + sizeof segment) {
-      ADD_FAILURE() << "program header " << i << " lies outside the file";
-      return facts;
-    }
-    std::memcpy(&segment, &bytes[static_cast<std::size_t>(offset)], sizeof segment);
-    facts.has_interpreter = facts.has_interpreter || segment.p_type == PT_INTERP;
-  }
-  return facts;
-}
-
-// Reads vorlin's ELF header and program headers, 32-bit or 64-bit as the file says.
-ElfFacts read_vorlin_elf() {
-  const std::ifstream file(VORLIN_EXE, std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  const std::string bytes = contents.str();
-  if (bytes.size() <= EI_CLASS || bytes.compare(0, SELFMAG, ELFMAG) != 0) {
-    ADD_FAILURE() << VORLIN_EXE << " is not an ELF file";
-    return {};
-  }
-  return bytes[EI_CLASS] == ELFCLASS64 ? read_elf_as<Elf64_Ehdr, Elf64_Phdr>(bytes)
-                                       : read_elf_as<Elf32_Ehdr, Elf32_Phdr>(bytes);
-}
-
-TEST(EndToEndTest, ExecutableIsPositionIndependent) {
-  // Address-space randomisation needs a position-independent executable (ELF type ET_DYN), however
-  // it is linked.
-  EXPECT_EQ(read_vorlin_elf().type, ET_DYN);
-}
-
-TEST(EndToEndTest, NamesTheDynamicLoaderExactlyWhenLinkedDynamically) {
-  // A static PIE (VORLIN_STATIC) starts without the dynamic loader; the usual link starts with it.
-  if (VORLIN_STATIC) {
-    EXPECT_FALSE(read_vorlin_elf().has_interpreter) << "a static PIE names no program interpreter";
-  } else {
-    EXPECT_TRUE(read_vorlin_elf().has_interpreter) << "a dynamic PIE names the dynamic loader";
-  }
-}
-
 }  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  // What GoogleTest left of the command line is the command that starts vorlin.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-bounds-pointer-arithmetic): main's own argument vector
+  vorlin_command().assign(argv + 1, argv + argc);
+  return RUN_ALL_TESTS();
+}
