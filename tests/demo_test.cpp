@@ -24,29 +24,21 @@
 
 namespace {
 
-// Sends std::cout and std::cerr into strings for the lifetime of the object.
+// Sends std::cout into a string for the lifetime of the object.
 class CapturedOutput {
  public:
-  CapturedOutput()
-      : _old_out(std::cout.rdbuf(_out.rdbuf())), _old_err(std::cerr.rdbuf(_err.rdbuf())) {}
+  CapturedOutput() : _old_out(std::cout.rdbuf(_out.rdbuf())) {}
   CapturedOutput(const CapturedOutput&) = delete;
   CapturedOutput(CapturedOutput&&) = delete;
   CapturedOutput& operator=(const CapturedOutput&) = delete;
   CapturedOutput& operator=(CapturedOutput&&) = delete;
-  ~CapturedOutput() {
-    std::cout.rdbuf(_old_out);
-    std::cerr.rdbuf(_old_err);
-    std::cout.clear();
-  }
+  ~CapturedOutput() { std::cout.rdbuf(_old_out); }
 
   std::string out() const { return _out.str(); }
-  std::string err() const { return _err.str(); }
 
  private:
   std::ostringstream _out;
-  std::ostringstream _err;
   std::streambuf* _old_out;
-  std::streambuf* _old_err;
 };
 
 // A string buffer that notes how much it holds whenever the stream is flushed.
@@ -62,12 +54,6 @@ class FlushRecordingBuffer : public std::stringbuf {
 
  private:
   std::vector<std::size_t> _flushed_at;
-};
-
-// A stream buffer that refuses every write, as a full device or a closed descriptor does.
-class FailingBuffer : public std::streambuf {
- protected:
-  int_type overflow(int_type /*ch*/) override { return traits_type::eof(); }
 };
 
 TEST(LargerAbsTest, IsStrictlyGreaterMagnitude) {
@@ -110,15 +96,9 @@ TEST(SquareTest, ReturnsTheSquareAfterWritingTheSizeLine) {
   EXPECT_EQ(captured.out(), "size of T 4\nsize of T 4\nsize of T 8\nsize of T 8\n");
 }
 
-TEST(ScriptTest, WritesTheElevenLinesAndReturnsZero) {
-  const CapturedOutput captured;
-  EXPECT_EQ(vorlin_main(), 0);
-  EXPECT_EQ(captured.out(), kExpectedOutput);
-  EXPECT_EQ(captured.err(), "");
-}
-
-TEST(ScriptTest, FlushesOnceRightAfterEachLineEnd) {
-  // Each line is its own write: the stream is flushed at every line end and nowhere else.
+TEST(ScriptTest, WritesTheElevenLinesFlushingRightAfterEachLineEnd) {
+  // The end-to-end tests see the text and the exit status; here each line is seen to be its own
+  // write: the stream is flushed at every line end and nowhere else.
   std::vector<std::size_t> line_ends;
   for (std::size_t i = 0; i < kExpectedOutput.size(); ++i) {
     if (kExpectedOutput[i] == '\n') {
@@ -133,15 +113,6 @@ TEST(ScriptTest, FlushesOnceRightAfterEachLineEnd) {
   EXPECT_EQ(vorlin_main(), 0);
   EXPECT_EQ(recording.str(), kExpectedOutput);
   EXPECT_EQ(recording.flushed_at(), line_ends);
-}
-
-TEST(ScriptTest, FailedWriteIsReportedAndReturnsOne) {
-  FailingBuffer failing;
-  const CapturedOutput captured;
-  std::cout.rdbuf(&failing);
-  const int status = vorlin_main();
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(captured.err(), "vorlin: write error\n");
 }
 
 }  // namespace

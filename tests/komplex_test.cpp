@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <complex>
 #include <iomanip>
@@ -31,6 +32,28 @@ static_assert(std::is_copy_assignable_v<komplex<float>>);
 static_assert(!std::is_trivially_destructible_v<komplex<float>>);
 static_assert(std::is_same_v<decltype(komplex<float>().abs()), float>);
 static_assert(std::is_same_v<decltype(komplex<double>().abs()), double>);
+
+// The operators take their right operand by value and leave the object itself alone where they
+// should, so neither operand of + and < can change, and += changes only the object.
+using KF = komplex<float>;
+static_assert(std::is_same_v<decltype(&KF::operator+=), KF& (KF::*)(KF)>);
+static_assert(std::is_same_v<decltype(&KF::operator+), KF (KF::*)(KF) const>);
+static_assert(std::is_same_v<decltype(&KF::operator<), bool (KF::*)(KF) const>);
+
+// Hides a value from the optimiser, so that what follows is computed when the test runs, by the
+// code under test, and not by the compiler while it compiles the test.
+template <typename T>
+T opaque(T value) {
+  volatile T hidden = value;
+  return hidden;
+}
+
+// The tests of rounding need every operation rounded to its type. A build that keeps excess
+// precision, as g++ does with the x87 unit on 32-bit x86, cannot pass them, and they say why.
+constexpr bool kRoundsEachOperationToItsType = FLT_EVAL_METHOD == 0;
+constexpr const char* kExcessPrecision =
+    "this build keeps floating-point values in wider registers (FLT_EVAL_METHOD is not 0), so "
+    "komplex does not compute in T; on 32-bit x86, add -msse2 -mfpmath=sse to CMAKE_CXX_FLAGS";
 
 // Nothing in the template is specific to float.
 template <typename T>
@@ -81,19 +104,9 @@ TYPED_TEST(KomplexTest, PlusEqualsAddsPartWiseAndReturnsTheObject) {
   EXPECT_EQ(text_of(value), "(11,-18)");
 }
 
-TYPED_TEST(KomplexTest, PlusEqualsWithItselfDoublesBothParts) {
-  komplex<TypeParam> value(3, -4);
-  value += value;
-  EXPECT_EQ(text_of(value), "(6,-8)");
-}
-
-TYPED_TEST(KomplexTest, PlusYieldsTheSumAndLeavesBothOperands) {
-  const komplex<TypeParam> left(1, 2);
-  const komplex<TypeParam> right(30, -40);
-  const komplex<TypeParam> sum = left + right;
+TYPED_TEST(KomplexTest, PlusYieldsThePartWiseSum) {
+  const komplex<TypeParam> sum = komplex<TypeParam>(1, 2) + komplex<TypeParam>(30, -40);
   EXPECT_EQ(text_of(sum), "(31,-38)");
-  EXPECT_EQ(text_of(left), "(1,2)");
-  EXPECT_EQ(text_of(right), "(30,-40)");
 }
 
 TYPED_TEST(KomplexTest, LessComparesRealPartsOnly) {
@@ -121,7 +134,8 @@ TYPED_TEST(KomplexTest, AbsIsTheMagnitude) {
 TYPED_TEST(KomplexTest, AbsOverflowsOnceTheSquaresDo) {
   // No scaling against overflow: a part whose square exceeds the largest T gives infinity,
   // though the true magnitude is representable.
-  const TypeParam large = std::sqrt(std::numeric_limits<TypeParam>::max()) * 2;
+  ASSERT_TRUE(kRoundsEachOperationToItsType) << kExcessPrecision;
+  const TypeParam large = opaque(std::sqrt(std::numeric_limits<TypeParam>::max()) * 2);
   EXPECT_TRUE(std::isinf(komplex<TypeParam>(large, 0).abs()));
 }
 
@@ -145,35 +159,58 @@ TYPED_TEST(KomplexTest, TextFormsFollowEachOtherWithNothingBetween) {
   EXPECT_EQ(out.str(), "(1,2)(0,0)(-3,4)");
 }
 
-// Without scaling, the float magnitude holds only while re*re + im*im stays a normal float.
-float magnitude(float real, float imag) { return komplex<float>(real, imag).abs(); }
+float magnitude(float real, float imag) { return komplex<float>(opaque(real), opaque(imag)).abs(); }
 
-TEST(KomplexFloatTest, AbsOverflowsOnceTheSumOfTheSquaresDoes) {
-  // Either square of (1.5e19,1.5e19) is below the largest float; their sum is not.
-  EXPECT_FLOAT_EQ(magnitude(1.3e19F, 1.3e19F), 1.83847763e19F);  // 1.3e19 * sqrt(2)
-  EXPECT_TRUE(std::isinf(magnitude(1.5e19F, 1.5e19F)));
-  EXPECT_TRUE(std::isinf(magnitude(1.9e19F, 0)));
+// A float magnitude and what it must be.
+struct MagnitudeCase {
+  float real;
+  float imag;
+  float expected;
+  float min_relative_error;  // 0 for a result that keeps all its digits
+  float max_relative_error;  // 0 for a result that must be exactly the expected one
+};
+
+void expect_magnitude(const MagnitudeCase& c) {
+  const float actual = magnitude(c.real, c.imag);
+  const komplex<float> value(c.real, c.imag);
+  if (c.max_relative_error == 0) {
+    EXPECT_EQ(actual, c.expected) << value;
+    return;
+  }
+  const float error = std::fabs(actual - c.expected) / c.expected;
+  EXPECT_LE(error, c.max_relative_error) << value << " gives " << actual;
+  EXPECT_GE(error, c.min_relative_error) << value << " gives " << actual;
 }
 
-TEST(KomplexFloatTest, AbsLosesDigitsThenVanishesForTinyParts) {
-  // Squares below the smallest normal float (parts below about 1.1e-19) keep fewer digits...
-  EXPECT_FLOAT_EQ(magnitude(1e-19F, 0), 1e-19F);
-  const float tiny = magnitude(1e-20F, 0);
-  EXPECT_GT(std::fabs(tiny - 1e-20F), 8 * std::numeric_limits<float>::epsilon() * 1e-20F);
-  EXPECT_NEAR(tiny, 1e-20F, 1e-5F * 1e-20F);
-  // ...and below about 2.6e-23 they round to zero, and with them the magnitude.
-  EXPECT_GT(magnitude(2.7e-23F, 0), 0);
-  EXPECT_EQ(magnitude(2.6e-23F, 0), 0);
-  EXPECT_EQ(magnitude(2e-23F, 2e-23F), 0);
+TEST(KomplexFloatTest, AbsHoldsOnlyWhileTheSumOfTheSquaresIsANormalFloat) {
+  ASSERT_TRUE(kRoundsEachOperationToItsType) << kExcessPrecision;
+  // Without scaling, the magnitude overflows once re*re + im*im exceeds the largest float, loses
+  // digits once the squares fall below the smallest normal float (parts below about 1.1e-19), and
+  // vanishes once they round to zero (below about 2.6e-23).
+  const float inf = std::numeric_limits<float>::infinity();
+  const float eps = std::numeric_limits<float>::epsilon();
+  const std::array<MagnitudeCase, 8> cases = {{
+      {1.3e19F, 1.3e19F, 1.83847763e19F, 0, 4 * eps},  // 1.3e19 * sqrt(2), still finite
+      {1.5e19F, 1.5e19F, inf, 0, 0},                   // each square fits, their sum does not
+      {1.9e19F, 0, inf, 0, 0},                         // the square alone overflows
+      {2e-19F, 0, 2e-19F, 0, 4 * eps},                 // the square is still a normal float
+      {1e-20F, 0, 1e-20F, 8 * eps, 1e-5F},             // a subnormal square keeps fewer digits
+      // The square rounds up to the smallest subnormal float, and the magnitude is its root.
+      {2.7e-23F, 0, std::sqrt(std::numeric_limits<float>::denorm_min()), 0, 0},
+      {2.6e-23F, 0, 0, 0, 0},  // the square rounds to zero
+      {2e-23F, 2e-23F, 0, 0, 0},
+  }};
+  for (const MagnitudeCase& c : cases) {
+    expect_magnitude(c);
+  }
 }
 
 // Where komplex and std::complex part ways: std::abs scales against overflow and underflow, and
 // std::complex formats the whole value into a string before a field width pads it.
 TEST(KomplexFloatTest, DiffersFromStdComplexInMagnitudeLimitsAndPadding) {
-  EXPECT_TRUE(std::isinf(magnitude(1.5e19F, 1.5e19F)));
-  EXPECT_FLOAT_EQ(std::abs(std::complex<float>(1.5e19F, 1.5e19F)), 2.12132034e19F);
-  EXPECT_EQ(magnitude(2e-23F, 0), 0);
-  EXPECT_FLOAT_EQ(std::abs(std::complex<float>(2e-23F, 0)), 2e-23F);
+  // Where komplex's magnitude is infinite and zero (see the test above).
+  EXPECT_FLOAT_EQ(std::abs(std::complex<float>(opaque(1.5e19F), 1.5e19F)), 2.12132034e19F);
+  EXPECT_FLOAT_EQ(std::abs(std::complex<float>(opaque(2e-23F), 0)), 2e-23F);
 
   std::ostringstream out;
   out << std::setw(10) << komplex<float>(1, 2) << '|' << std::setw(10) << std::complex<float>(1, 2);
@@ -182,7 +219,8 @@ TEST(KomplexFloatTest, DiffersFromStdComplexInMagnitudeLimitsAndPadding) {
 
 // The program's own sum: (3,-7.2) + (6,-14.4) in float.
 TEST(KomplexFloatTest, ScriptSumIsTheFloatSumAndPrintsAsMinus21Point6) {
-  const komplex<float> a(3, -7.2F);
+  ASSERT_TRUE(kRoundsEachOperationToItsType) << kExcessPrecision;
+  const komplex<float> a(opaque(3.0F), opaque(-7.2F));
   komplex<float> c = a;
   c += a;
   const komplex<float> b = a + c;
