@@ -1,10 +1,11 @@
 // Tests of the demonstration: larger_abs, square and the whole script, run in this process from the
-// program's own source.
+// program's own source, and the README's copy of the script's output.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -113,6 +114,28 @@ TEST(ScriptTest, WritesTheElevenLinesFlushingRightAfterEachLineEnd) {
   EXPECT_EQ(vorlin_main(), 0);
   EXPECT_EQ(recording.str(), kExpectedOutput);
   EXPECT_EQ(recording.flushed_at(), line_ends);
+}
+
+// The first block of the README fenced as text, with the line end before its closing fence.
+std::string readme_output_block() {
+  const std::ifstream readme(VORLIN_README, std::ios::binary);
+  std::ostringstream contents;
+  contents << readme.rdbuf();
+  const std::string text = contents.str();
+  const std::string opening = "\n```text\n";
+  const std::size_t start = text.find(opening);
+  const std::size_t end = text.find("\n```\n", start + 1);
+  if (start == std::string::npos || end == std::string::npos) {
+    ADD_FAILURE() << VORLIN_README << " has no block fenced as text";
+    return "";
+  }
+  return text.substr(start + opening.size(), end + 1 - start - opening.size());
+}
+
+TEST(ScriptTest, IsWhatTheReadmeShows) {
+  const CapturedOutput captured;
+  EXPECT_EQ(vorlin_main(), 0);
+  EXPECT_EQ(readme_output_block(), captured.out());
 }
 
 }  // namespace

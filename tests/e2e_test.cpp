@@ -17,6 +17,7 @@
 
 #include <array>
 #include <climits>
+#include <cstring>
 #include <locale>
 #include <optional>
 #include <stdexcept>
@@ -151,7 +152,7 @@ Outcome run_vorlin(Invocation invocation = {}) {
   const int spawned = posix_spawnp(&pid, exe.c_str(), &actions, nullptr, argv.data(),
                                    invocation.env ? envp.data() : environ);
   posix_spawn_file_actions_destroy(&actions);
-  EXPECT_EQ(spawned, 0) << "cannot start " << exe;
+  EXPECT_EQ(spawned, 0) << "cannot start " << exe << ": " << std::strerror(spawned);
   out.close_write();
   err.close_write();
   if (spawned != 0) {

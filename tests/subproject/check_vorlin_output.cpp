@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (spawned != 0) {
-    std::cerr << "cannot start " << argv[1] << '\n';
+    std::cerr << "cannot start " << argv[1] << ": " << std::strerror(spawned) << '\n';
     return 1;
   }
   std::string text;
