@@ -201,11 +201,18 @@ TEST(EndToEndTest, IgnoresArgumentsEnvironmentAndInput) {
 TEST(EndToEndTest, KeepsThePointInADecimalCommaLocale) {
   // A C++ program starts in the classic locale whatever the environment names; this shows that
   // vorlin does not adopt the environment's, which would write 6,25 for 6.25.
+  // The test means something only where a program here can read the locale and gets its comma;
+  // a statically linked test program, for one, may construct it and still get the point.
   constexpr const char* kLocale = "de_DE.UTF-8";
+  char decimal_point = '.';
   try {
-    ASSERT_EQ(std::use_facet<std::numpunct<char>>(std::locale(kLocale)).decimal_point(), ',');
+    decimal_point = std::use_facet<std::numpunct<char>>(std::locale(kLocale)).decimal_point();
   } catch (const std::runtime_error&) {
     GTEST_SKIP() << "the locale " << kLocale << " is not installed here";
+  }
+  if (decimal_point != ',') {
+    GTEST_SKIP() << "this test program reads the locale " << kLocale << " with '" << decimal_point
+                 << "' as its decimal point, not ','";
   }
   const std::string lc_all = std::string("LC_ALL=") + kLocale;
   const Outcome outcome = run_vorlin({{}, std::vector<std::string>{lc_all}, "", Stdout::kPipe});
