@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "expected_output.h"
@@ -25,21 +27,36 @@
 
 namespace {
 
-// Sends std::cout into a string for the lifetime of the object.
+// The comparator takes both sides by const reference; square takes and returns a T by value.
+static_assert(std::is_same_v<decltype(&larger_abs<float>),
+                             bool (*)(const komplex<float>&, const komplex<float>&)>);
+static_assert(std::is_same_v<decltype(&square<int>), int (*)(int)>);
+static_assert(std::is_same_v<decltype(&square<double>), double (*)(double)>);
+
+// Sends std::cout and std::cerr into strings for the lifetime of the object, and leaves std::cout
+// in a good state again.
 class CapturedOutput {
  public:
-  CapturedOutput() : _old_out(std::cout.rdbuf(_out.rdbuf())) {}
+  CapturedOutput()
+      : _old_out(std::cout.rdbuf(_out.rdbuf())), _old_err(std::cerr.rdbuf(_err.rdbuf())) {}
   CapturedOutput(const CapturedOutput&) = delete;
   CapturedOutput(CapturedOutput&&) = delete;
   CapturedOutput& operator=(const CapturedOutput&) = delete;
   CapturedOutput& operator=(CapturedOutput&&) = delete;
-  ~CapturedOutput() { std::cout.rdbuf(_old_out); }
+  ~CapturedOutput() {
+    std::cout.rdbuf(_old_out);
+    std::cout.clear();
+    std::cerr.rdbuf(_old_err);
+  }
 
   std::string out() const { return _out.str(); }
+  std::string err() const { return _err.str(); }
 
  private:
   std::ostringstream _out;
+  std::ostringstream _err;
   std::streambuf* _old_out;
+  std::streambuf* _old_err;
 };
 
 // A string buffer that notes how much it holds whenever the stream is flushed.
@@ -57,6 +74,30 @@ class FlushRecordingBuffer : public std::stringbuf {
   std::vector<std::size_t> _flushed_at;
 };
 
+// An unbuffered output that takes the given number of characters and fails every write after
+// them, as a device does when it fills up.
+class FailingAfterBuffer : public std::streambuf {
+ public:
+  explicit FailingAfterBuffer(std::size_t capacity) : _capacity(capacity) {}
+  const std::string& str() const { return _written; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return traits_type::not_eof(c);
+    }
+    if (_written.size() == _capacity) {
+      return traits_type::eof();
+    }
+    _written.push_back(traits_type::to_char_type(c));
+    return c;
+  }
+
+ private:
+  std::size_t _capacity;
+  std::string _written;
+};
+
 TEST(LargerAbsTest, IsStrictlyGreaterMagnitude) {
   struct Case {
     komplex<float> a;
@@ -70,6 +111,10 @@ TEST(LargerAbsTest, IsStrictlyGreaterMagnitude) {
       {{-2, 0}, {0, 1}, true},
       {{3, 4}, {5, 0}, false},  // equal magnitudes: false in both orders
       {{5, 0}, {3, 4}, false},
+      // Magnitudes equal in float, 5, though the squares' sums differ, and so do the magnitudes
+      // in double.
+      {{5, 1e-3F}, {3, 4}, false},
+      {{3, 4}, {5, 1e-3F}, false},
       {{nan, 0}, {1, 0}, false},
       {{1, 0}, {nan, 0}, false},
   };
@@ -87,6 +132,19 @@ TEST(LargerAbsTest, SortsByDescendingMagnitude) {
   EXPECT_EQ(listed.str(), "(0,-30) (9,-21.6) (6,-14.4) (3,-2.1) (-2,0) (0,0) ");
 }
 
+// A two-byte number whose product is an eight-byte one that converts back, so that the size of
+// T and the size of x * x differ.
+struct Narrow {
+  std::int16_t value;
+};
+struct Wide {
+  std::int64_t value;
+  // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions): square's T tmp = x * x
+  operator Narrow() const { return {static_cast<std::int16_t>(value)}; }
+};
+Wide operator*(Narrow a, Narrow b) { return {std::int64_t{a.value} * b.value}; }
+static_assert(sizeof(Narrow) == 2 && sizeof(Wide) == 8);
+
 TEST(SquareTest, ReturnsTheSquareAfterWritingTheSizeLine) {
   const CapturedOutput captured;
   EXPECT_EQ(square(2), 4);
@@ -94,7 +152,8 @@ TEST(SquareTest, ReturnsTheSquareAfterWritingTheSizeLine) {
   EXPECT_EQ(square(-3), 9);
   EXPECT_EQ(square(2.5), 6.25);
   EXPECT_EQ(square(-1.5), 2.25);
-  EXPECT_EQ(captured.out(), "size of T 4\nsize of T 4\nsize of T 8\nsize of T 8\n");
+  EXPECT_EQ(square(Narrow{-7}).value, 49);
+  EXPECT_EQ(captured.out(), "size of T 4\nsize of T 4\nsize of T 8\nsize of T 8\nsize of T 2\n");
 }
 
 TEST(ScriptTest, WritesTheElevenLinesFlushingRightAfterEachLineEnd) {
@@ -114,6 +173,19 @@ TEST(ScriptTest, WritesTheElevenLinesFlushingRightAfterEachLineEnd) {
   EXPECT_EQ(vorlin_main(), 0);
   EXPECT_EQ(recording.str(), kExpectedOutput);
   EXPECT_EQ(recording.flushed_at(), line_ends);
+}
+
+TEST(ScriptTest, AWriteThatFailsAnywhereEndsAsFailure) {
+  // Cut the output off after every possible number of characters: wherever the first write
+  // fails, even in the last line, the script says so and fails.
+  for (std::size_t written = 0; written < kExpectedOutput.size(); ++written) {
+    FailingAfterBuffer failing(written);
+    const CapturedOutput captured;
+    std::cout.rdbuf(&failing);
+    EXPECT_EQ(vorlin_main(), 1) << "after " << written << " characters";
+    EXPECT_EQ(captured.err(), "vorlin: write error\n") << "after " << written << " characters";
+    EXPECT_EQ(failing.str(), kExpectedOutput.substr(0, written));
+  }
 }
 
 // The first block of the README fenced as text, with the line end before its closing fence.

@@ -205,6 +205,16 @@ TEST(KomplexFloatTest, AbsHoldsOnlyWhileTheSumOfTheSquaresIsANormalFloat) {
   }
 }
 
+TEST(KomplexDoubleTest, AbsRoundsOnceToDouble) {
+  ASSERT_TRUE(kRoundsEachOperationToItsType) << kExcessPrecision;
+  // The parts have 26 significant bits, so their squares and here their sum are exact, and a fused
+  // multiply-add changes nothing. The root rounds once, to the nearer of two doubles that it lies
+  // almost halfway between. Rounded first to x87's 64-bit long double, it lands on that halfway
+  // point, and rounded again to double, on the other neighbour, 0x1.e36f79d4b1934p+0.
+  const komplex<double> value(opaque(0x1.344f8d8p+0), opaque(0x1.745cf78p+0));
+  EXPECT_EQ(value.abs(), 0x1.e36f79d4b1935p+0);
+}
+
 // Where komplex and std::complex part ways: std::abs scales against overflow and underflow, and
 // std::complex formats the whole value into a string before a field width pads it.
 TEST(KomplexFloatTest, DiffersFromStdComplexInMagnitudeLimitsAndPadding) {
