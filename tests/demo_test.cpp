@@ -137,12 +137,16 @@ TEST(LargerAbsTest, SortsByDescendingMagnitude) {
 struct Narrow {
   std::int16_t value;
 };
-struct Wide {
-  std::int64_t value;
+class Wide {
+ public:
+  explicit Wide(std::int64_t value) : _value(value) {}
   // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions): square's T tmp = x * x
-  operator Narrow() const { return {static_cast<std::int16_t>(value)}; }
+  operator Narrow() const { return {static_cast<std::int16_t>(_value)}; }
+
+ private:
+  std::int64_t _value;
 };
-Wide operator*(Narrow a, Narrow b) { return {std::int64_t{a.value} * b.value}; }
+Wide operator*(Narrow a, Narrow b) { return Wide(std::int64_t{a.value} * b.value); }
 static_assert(sizeof(Narrow) == 2 && sizeof(Wide) == 8);
 
 TEST(SquareTest, ReturnsTheSquareAfterWritingTheSizeLine) {
