@@ -43,7 +43,8 @@ class komplex {
   void Set_imag(T imag) { _imag = imag; }
 
   /// Returns the magnitude sqrt(re*re + im*im), computed in T without scaling against overflow.
-  T abs() const { return sqrt(_real * _real + _imag * _imag); }
+  // For an integral T the root is the double one, truncated toward zero on its way back to T.
+  T abs() const { return static_cast<T>(sqrt(_real * _real + _imag * _imag)); }
 
   // The right operands are taken by value as const copies: each operator works on its own copy.
 

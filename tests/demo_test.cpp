@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -121,6 +122,40 @@ TEST(LargerAbsTest, IsStrictlyGreaterMagnitude) {
   for (const Case& c : cases) {
     EXPECT_EQ(larger_abs(c.a, c.b), c.expected) << c.a << " vs " << c.b;
   }
+}
+
+// A comparator for std::sort must be a strict weak ordering at every scale: it orders magnitudes
+// one unit in the last place apart and magnitudes far below 1, and decides in T, not in a
+// narrower type.
+template <typename T>
+struct OrderingCase {
+  komplex<T> larger;
+  komplex<T> smaller;
+};
+
+template <typename T>
+void expect_strictly_ordered(const std::vector<OrderingCase<T>>& cases) {
+  for (const OrderingCase<T>& c : cases) {
+    EXPECT_TRUE(larger_abs(c.larger, c.smaller)) << c.larger << " vs " << c.smaller;
+    EXPECT_FALSE(larger_abs(c.smaller, c.larger)) << c.smaller << " vs " << c.larger;
+    EXPECT_FALSE(larger_abs(c.larger, c.larger)) << c.larger;
+  }
+}
+
+TEST(LargerAbsTest, OrdersCloseAndSmallMagnitudes) {
+  const float one_up = std::nextafter(1.0F, 2.0F);
+  expect_strictly_ordered<float>({
+      {{one_up, 0}, {1, 0}},
+      {{0, -one_up}, {1, 0}},
+      {{2e-15F, 0}, {0, 1e-15F}},
+      {{0, std::nextafter(1e-15F, 1.0F)}, {1e-15F, 0}},
+  });
+  // Magnitudes that float cannot tell apart.
+  expect_strictly_ordered<double>({
+      {{1 + 1e-12, 0}, {1, 0}},
+      {{0, std::nextafter(1.0, 2.0)}, {1, 0}},
+      {{3e-150, 0}, {0, 2e-150}},
+  });
 }
 
 TEST(LargerAbsTest, SortsByDescendingMagnitude) {

@@ -137,6 +137,7 @@ TYPED_TEST(KomplexTest, AbsOverflowsOnceTheSquaresDo) {
   ASSERT_TRUE(kRoundsEachOperationToItsType) << kExcessPrecision;
   const TypeParam large = opaque(std::sqrt(std::numeric_limits<TypeParam>::max()) * 2);
   EXPECT_TRUE(std::isinf(komplex<TypeParam>(large, 0).abs()));
+  EXPECT_TRUE(std::isinf(komplex<TypeParam>(0, -large).abs()));
 }
 
 TYPED_TEST(KomplexTest, FieldWidthPadsOnlyTheOpeningParenthesis) {
@@ -189,16 +190,23 @@ TEST(KomplexFloatTest, AbsHoldsOnlyWhileTheSumOfTheSquaresIsANormalFloat) {
   // vanishes once they round to zero (below about 2.6e-23).
   const float inf = std::numeric_limits<float>::infinity();
   const float eps = std::numeric_limits<float>::epsilon();
-  const std::array<MagnitudeCase, 8> cases = {{
+  // Each limit holds on either axis.
+  const std::array<MagnitudeCase, 14> cases = {{
       {1.3e19F, 1.3e19F, 1.83847763e19F, 0, 4 * eps},  // 1.3e19 * sqrt(2), still finite
       {1.5e19F, 1.5e19F, inf, 0, 0},                   // each square fits, their sum does not
       {1.9e19F, 0, inf, 0, 0},                         // the square alone overflows
-      {2e-19F, 0, 2e-19F, 0, 4 * eps},                 // the square is still a normal float
-      {1e-20F, 0, 1e-20F, 8 * eps, 1e-5F},             // a subnormal square keeps fewer digits
+      {0, -1.9e19F, inf, 0, 0},
+      {2e-19F, 0, 2e-19F, 0, 4 * eps},  // the square is still a normal float
+      {0, 2e-19F, 2e-19F, 0, 4 * eps},
+      {1e-20F, 0, 1e-20F, 8 * eps, 1e-5F},  // a subnormal square keeps fewer digits
+      {0, -1e-20F, 1e-20F, 8 * eps, 1e-5F},
       // The square rounds up to the smallest subnormal float, and the magnitude is its root.
       {2.7e-23F, 0, std::sqrt(std::numeric_limits<float>::denorm_min()), 0, 0},
+      {0, 2.7e-23F, std::sqrt(std::numeric_limits<float>::denorm_min()), 0, 0},
       {2.6e-23F, 0, 0, 0, 0},  // the square rounds to zero
+      {0, -2.6e-23F, 0, 0, 0},
       {2e-23F, 2e-23F, 0, 0, 0},
+      {-2e-23F, -2e-23F, 0, 0, 0},
   }};
   for (const MagnitudeCase& c : cases) {
     expect_magnitude(c);
