@@ -43,7 +43,7 @@ std::vector<C> make_values(std::mt19937::result_type seed) {
 }
 
 template <typename C>
-void add(benchmark::State& state) {
+void time_addition(benchmark::State& state) {
   const std::vector<C> lhs = make_values<C, kArraySize>(1);
   const std::vector<C> rhs = make_values<C, kArraySize>(2);
   std::vector<C> sums(kArraySize);
@@ -58,7 +58,7 @@ void add(benchmark::State& state) {
 }
 
 template <typename C, typename Magnitude = C>
-void abs(benchmark::State& state) {
+void time_magnitude(benchmark::State& state) {
   const std::vector<C> values = make_values<C, kArraySize>(3);
   std::vector<float> magnitudes(kArraySize);
   for (auto _ : state) {
@@ -74,7 +74,7 @@ void abs(benchmark::State& state) {
 // Sorts a fresh copy each time, made outside the timed region, with a comparator of the same
 // form as the program's larger_abs.
 template <typename C>
-void sort_by_magnitude(benchmark::State& state) {
+void time_sort_by_magnitude(benchmark::State& state) {
   const std::vector<C> values = make_values<C, kSortSize>(4);
   std::vector<C> work;
   for (auto _ : state) {
@@ -88,15 +88,17 @@ void sort_by_magnitude(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<benchmark::IterationCount>(kSortSize));
 }
 
-void BM_komplex_add(benchmark::State& state) { add<komplex<float>>(state); }
-void BM_std_complex_add(benchmark::State& state) { add<std::complex<float>>(state); }
-void BM_komplex_abs(benchmark::State& state) { abs<komplex<float>>(state); }
-void BM_std_complex_abs(benchmark::State& state) { abs<std::complex<float>>(state); }
+void BM_komplex_add(benchmark::State& state) { time_addition<komplex<float>>(state); }
+void BM_std_complex_add(benchmark::State& state) { time_addition<std::complex<float>>(state); }
+void BM_komplex_abs(benchmark::State& state) { time_magnitude<komplex<float>>(state); }
+void BM_std_complex_abs(benchmark::State& state) { time_magnitude<std::complex<float>>(state); }
 void BM_std_complex_sqrt_norm(benchmark::State& state) {
-  abs<std::complex<float>, UnscaledComplex>(state);
+  time_magnitude<std::complex<float>, UnscaledComplex>(state);
 }
-void BM_komplex_sort(benchmark::State& state) { sort_by_magnitude<komplex<float>>(state); }
-void BM_std_complex_sort(benchmark::State& state) { sort_by_magnitude<std::complex<float>>(state); }
+void BM_komplex_sort(benchmark::State& state) { time_sort_by_magnitude<komplex<float>>(state); }
+void BM_std_complex_sort(benchmark::State& state) {
+  time_sort_by_magnitude<std::complex<float>>(state);
+}
 
 }  // namespace
 

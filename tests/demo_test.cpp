@@ -19,6 +19,7 @@
 
 #include "expected_output.h"
 #include "komplex.h"
+#include "readme_path.h"
 
 // The program's source is included as it is, with its entry point renamed so that the test
 // runner's main stays the only one. Everything it includes is already included above.
@@ -229,7 +230,7 @@ TEST(ScriptTest, AWriteThatFailsAnywhereEndsAsFailure) {
 
 // The first block of the README fenced as text, with the line end before its closing fence.
 std::string readme_output_block() {
-  const std::ifstream readme(VORLIN_README, std::ios::binary);
+  const std::ifstream readme(kReadmePath, std::ios::binary);
   std::ostringstream contents;
   contents << readme.rdbuf();
   const std::string text = contents.str();
@@ -237,7 +238,7 @@ std::string readme_output_block() {
   const std::size_t start = text.find(opening);
   const std::size_t end = text.find("\n```\n", start + 1);
   if (start == std::string::npos || end == std::string::npos) {
-    ADD_FAILURE() << VORLIN_README << " has no block fenced as text";
+    ADD_FAILURE() << kReadmePath << " has no block fenced as text";
     return "";
   }
   return text.substr(start + opening.size(), end + 1 - start - opening.size());

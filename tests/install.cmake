@@ -3,6 +3,8 @@
 #
 #   cmake -DBUILD=<dir> -DCONFIG=<config> -DPREFIX=<dir> [-DNOTHING_EXPECTED=ON] -P install.cmake
 
+# PREFIX is where the files must land, so a DESTDIR from the environment does not apply.
+unset(ENV{DESTDIR})
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --config "${CONFIG}" --prefix
                         "${PREFIX}" COMMAND_ERROR_IS_FATAL ANY)
