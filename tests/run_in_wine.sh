@@ -1,0 +1,32 @@
+#!/bin/sh
+# Runs a Windows program under wine: the emulator of a build for Windows on Linux.
+#
+#   run_in_wine.sh PREFIX PROGRAM [ARG...]
+#
+# The wine prefix PREFIX is made on first use (inside the build folder, say), so that the user's
+# own stays as it is, and wine's debug messages are off. WINE names wine's loader (default
+# /usr/lib/wine/wine64).
+#
+# A wine session started here, detached from this command's output, serves the programs run one
+# after another and stays 10 seconds after the last one. A session that wine starts by itself
+# would hold on to the output, and ctest would wait for it to end after every test.
+WINEPREFIX=$1
+WINEDEBUG=-all
+export WINEPREFIX WINEDEBUG
+shift
+wine=${WINE:-/usr/lib/wine/wine64}
+# Debian's wine comes without its preloader, which reserves the addresses that wine needs; with the
+# address space laid out at random, a start fails now and then ("failed to map the shared user
+# data"). Laid out the same each time, it does not.
+in_wine() { setarch "$(uname -m)" -R "$wine" "$@"; }
+
+mkdir -p "$WINEPREFIX" || exit
+# One command at a time starts the session, and the others wait until it is up: a program started
+# while it boots may not find wine's own DLLs. The server says 2 when it is running already.
+(
+  flock 9
+  if "$(dirname "$wine")/wineserver" -p10 </dev/null >/dev/null 2>&1 9>&-; then
+    in_wine wineboot </dev/null >/dev/null 2>&1 9>&-
+  fi
+) 9>"$WINEPREFIX/session.lock"
+in_wine "$@"
