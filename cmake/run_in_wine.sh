@@ -7,9 +7,10 @@
 # own stays as it is, and wine's debug messages are off. WINE names wine's loader (default
 # /usr/lib/wine/wine64).
 #
-# A wine session started here, detached from this command's output, serves the programs run one
-# after another and stays 10 seconds after the last one. A session that wine starts by itself
-# would hold on to the output, and ctest would wait for it to end after every test.
+# The wineserver of the prefix is started here, detached from this command's output, and serves
+# the programs run one after another; it stays 10 seconds after the last one ends. A wineserver
+# that wine starts by itself would hold on to the output, and ctest would wait for it to exit after
+# every test.
 WINEPREFIX=$1
 WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
@@ -21,12 +22,13 @@ wine=${WINE:-/usr/lib/wine/wine64}
 in_wine() { setarch "$(uname -m)" -R "$wine" "$@"; }
 
 mkdir -p "$WINEPREFIX" || exit
-# One command at a time starts the session, and the others wait until it is up: a program started
-# while it boots may not find wine's own DLLs. The server says 2 when it is running already.
+# One command at a time starts the wineserver and boots the prefix, and the others wait until that
+# is done: a program started while the prefix boots may not find wine's own DLLs. wineserver -p
+# exits with 2 when the prefix's server is running already.
 (
   flock 9
   if "$(dirname "$wine")/wineserver" -p10 </dev/null >/dev/null 2>&1 9>&-; then
     in_wine wineboot </dev/null >/dev/null 2>&1 9>&-
   fi
-) 9>"$WINEPREFIX/session.lock"
+) 9>"$WINEPREFIX/wineserver.lock"
 in_wine "$@"
