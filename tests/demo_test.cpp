@@ -19,6 +19,7 @@
 
 #include "expected_output.h"
 #include "komplex.h"
+#include "opaque.h"
 #include "readme_path.h"
 
 // The program's source is included as it is, with its entry point renamed so that the test
@@ -134,12 +135,39 @@ struct OrderingCase {
   komplex<T> smaller;
 };
 
+// Whether this process computes in T with all of T's precision. valgrind, for one, runs x87's
+// 80-bit long double with double's precision, and there values one long double epsilon apart may
+// compare equal; the test says so.
+template <typename T>
+bool computes_with_the_precision_of() {
+  if (opaque(T{1}) + std::numeric_limits<T>::epsilon() != 1) {
+    return true;
+  }
+  const std::string note =
+      "this process computes with less precision than its type has, as valgrind does with long "
+      "double: of magnitudes one epsilon apart, only the strictness of the order is checked";
+  ::testing::Test::RecordProperty("precision", note);
+  std::cout << "Note: " << note << '\n';
+  return false;
+}
+
+template <typename T>
+void expect_strictly_ordered(const OrderingCase<T>& c, bool with_full_precision) {
+  const bool larger_first = larger_abs(c.larger, c.smaller);
+  const bool smaller_first = larger_abs(c.smaller, c.larger);
+  EXPECT_FALSE(larger_abs(c.larger, c.larger)) << c.larger;
+  EXPECT_FALSE(larger_first && smaller_first) << c.larger << " vs " << c.smaller;
+  if (with_full_precision) {
+    EXPECT_TRUE(larger_first) << c.larger << " vs " << c.smaller;
+    EXPECT_FALSE(smaller_first) << c.smaller << " vs " << c.larger;
+  }
+}
+
 template <typename T>
 void expect_strictly_ordered(const std::vector<OrderingCase<T>>& cases) {
+  const bool with_full_precision = computes_with_the_precision_of<T>();
   for (const OrderingCase<T>& c : cases) {
-    EXPECT_TRUE(larger_abs(c.larger, c.smaller)) << c.larger << " vs " << c.smaller;
-    EXPECT_FALSE(larger_abs(c.smaller, c.larger)) << c.smaller << " vs " << c.larger;
-    EXPECT_FALSE(larger_abs(c.larger, c.larger)) << c.larger;
+    expect_strictly_ordered(c, with_full_precision);
   }
 }
 
@@ -156,6 +184,18 @@ TEST(LargerAbsTest, OrdersCloseAndSmallMagnitudes) {
       {{1 + 1e-12, 0}, {1, 0}},
       {{0, std::nextafter(1.0, 2.0)}, {1, 0}},
       {{3e-150, 0}, {0, 2e-150}},
+  });
+  // Magnitudes that double cannot tell apart, at long double's own epsilon, and small ones taken
+  // from its own limits: where long double is wider than double, they are far below double's
+  // range (a literal there would be 0 where long double is double).
+  using LongDoubleLimits = std::numeric_limits<long double>;
+  const long double long_one_up = 1 + LongDoubleLimits::epsilon();
+  const long double small = std::sqrt(LongDoubleLimits::min()) * 4;
+  expect_strictly_ordered<long double>({
+      {{long_one_up, 0}, {1, 0}},
+      {{0, -long_one_up}, {1, 0}},
+      {{3 * small, 0}, {0, 2 * small}},
+      {{0, std::nextafter(small, 1.0L)}, {small, 0}},
   });
 }
 

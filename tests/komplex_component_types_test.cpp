@@ -1,9 +1,7 @@
-// komplex over every kind of component type a user may bring: signed and unsigned integers and
-// each floating-point type. The interface is checked at compile time, the values at run time, with
-// parts that T keeps exactly and another component type would change.
-//
-// This file and komplex_test.cpp make one test program, so that it also shows komplex.h included
-// by two translation units of one program: a definition in it that is not inline breaks the link.
+// komplex over every kind of component type a user may bring: signed and unsigned integers, the
+// character types and the other types narrower than int among them, and each floating-point type.
+// The interface is checked at compile time, the values at run time, with parts that T keeps
+// exactly and another component type would change.
 
 #include <gtest/gtest.h>
 
@@ -19,12 +17,14 @@
 #include <vector>
 
 #include "komplex.h"
+#include "opaque.h"
 
 namespace {
 
 template <typename... Ts>
 struct TypeList {};
-using EveryComponentType = TypeList<int, long long, unsigned int, float, double, long double>;
+using EveryComponentType = TypeList<signed char, unsigned char, char, short, int, long long,
+                                    unsigned int, float, double, long double>;
 
 // Whether K{Args...} compiles. Braces reject a narrowing conversion of an argument, so this shows
 // which types a constructor takes without losing a value.
@@ -65,6 +65,16 @@ constexpr bool has_its_interface_in_T(TypeList<Us...> /*part_types*/) {
   static_assert(sizeof(K) == 2 * sizeof(T));
   static_assert(std::is_nothrow_default_constructible_v<K>);
   static_assert(!std::is_trivially_destructible_v<K>);
+  // What the implicit member-wise copies give, beside the user-provided destructor (which rules
+  // out trivial copy construction and trivial copyability on every standard library). A copy or
+  // move written by hand loses noexcept, and an assignment written by hand its triviality too:
+  static_assert(std::is_nothrow_copy_constructible_v<K> && std::is_nothrow_move_constructible_v<K>);
+  static_assert(std::is_nothrow_copy_assignable_v<K> && std::is_nothrow_move_assignable_v<K>);
+  static_assert(std::is_trivially_copy_assignable_v<K> && std::is_trivially_move_assignable_v<K>);
+  // std::swap moves three times, so it is noexcept only while the moves are.
+  static_assert(std::is_nothrow_swappable_v<K>);
+  // An alignas on the class would change the alignment, and so the layout of whatever holds one.
+  static_assert(alignof(K) == alignof(T));
   static_assert(kBraceInitialisable<K, T, T> && kCopyListInitialisable<K, T, T>);
   static_assert((constructs_from_parts_as_T_does<T, Us>() && ...));
   static_assert(std::is_same_v<decltype(&K::Get_real), T (K::*)() const>);
@@ -85,13 +95,6 @@ constexpr bool all_have_their_interface_in_T(TypeList<Ts...> types) {
   return (has_its_interface_in_T<Ts>(types) && ...);
 }
 static_assert(all_have_their_interface_in_T(EveryComponentType{}));
-
-// Hides a value from the optimiser, so that the code under test computes with it at run time.
-template <typename T>
-T opaque(T value) {
-  volatile T hidden = value;
-  return hidden;
-}
 
 // The stream's own insertion of one part, with every digit that tells two values of T apart.
 template <typename T>
@@ -130,6 +133,23 @@ Sample<T> sample() {
   return {1, -2, eps, -2 * eps, 1 + eps, -2 - 2 * eps};
 }
 template <>
+Sample<signed char> sample() {
+  return {SCHAR_MAX - 1, SCHAR_MIN + 1, 1, -1, SCHAR_MAX, SCHAR_MIN};
+}
+template <>
+Sample<unsigned char> sample() {
+  return {UCHAR_MAX - 1, 200, 1, 2, UCHAR_MAX, 202};
+}
+// char is signed on some platforms and unsigned on others, so its parts are never negative.
+template <>
+Sample<char> sample() {
+  return {'a', 'A', 1, 2, 'b', 'C'};
+}
+template <>
+Sample<short> sample() {
+  return {SHRT_MAX - 1, SHRT_MIN + 1, 1, -1, SHRT_MAX, SHRT_MIN};
+}
+template <>
 Sample<int> sample() {
   return {INT_MAX - 1, INT_MIN + 1, 1, -1, INT_MAX, INT_MIN};
 }
@@ -157,6 +177,23 @@ std::vector<MagnitudeCase<T>> magnitude_cases() {
   const T one_up = 1 + std::numeric_limits<T>::epsilon();
   // (1+eps)^2 rounds to 1+2eps, whose root rounds back to 1+eps: held only where both are in T.
   return {{3, 4, 5}, {0, -2, 2}, {one_up, 0, one_up}, {0, -one_up, one_up}};
+}
+// For the types narrower than int, values whose squares and root fit in T.
+template <>
+std::vector<MagnitudeCase<signed char>> magnitude_cases() {
+  return {{3, 4, 5}, {0, -7, 7}, {2, 3, 3}, {-5, -5, 7}, {-6, 8, 10}};
+}
+template <>
+std::vector<MagnitudeCase<unsigned char>> magnitude_cases() {
+  return {{3, 4, 5}, {0, 15, 15}, {1, 1, 1}, {9, 12, 15}};
+}
+template <>
+std::vector<MagnitudeCase<char>> magnitude_cases() {
+  return {{3, 4, 5}, {0, 7, 7}, {2, 3, 3}, {6, 8, 10}};
+}
+template <>
+std::vector<MagnitudeCase<short>> magnitude_cases() {
+  return {{3, 4, 5}, {0, -7, 7}, {2, 3, 3}, {-5, -5, 7}, {100, -75, 125}};
 }
 template <>
 std::vector<MagnitudeCase<int>> magnitude_cases() {
@@ -241,10 +278,14 @@ class GermanPunctuation : public std::numpunct<char> {
 };
 
 // A value and its text with that punctuation: grouped digits, and for a floating-point T a comma
-// before the fraction.
+// before the fraction. A part of a character type is written as the stream writes that type: as
+// the character, which no punctuation changes.
 template <typename T>
 std::pair<komplex<T>, std::string> punctuated_sample() {
-  if constexpr (std::is_integral_v<T>) {
+  if constexpr (std::is_same_v<T, char> || std::is_same_v<T, signed char> ||
+                std::is_same_v<T, unsigned char>) {
+    return {komplex<T>('a', '7'), "(a,7)"};
+  } else if constexpr (std::is_integral_v<T>) {
     return {komplex<T>(12345, 6789), "(12.345,6.789)"};
   } else {
     return {komplex<T>(T(1234.5), T(0.25)), "(1.234,5,0,25)"};

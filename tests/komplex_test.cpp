@@ -16,6 +16,9 @@
 #include <sstream>
 #include <string>
 #include <type_traits>
+#include <utility>
+
+#include "opaque.h"
 
 namespace {
 
@@ -40,14 +43,6 @@ using KF = komplex<float>;
 static_assert(std::is_same_v<decltype(&KF::operator+=), KF& (KF::*)(KF)>);
 static_assert(std::is_same_v<decltype(&KF::operator+), KF (KF::*)(KF) const>);
 static_assert(std::is_same_v<decltype(&KF::operator<), bool (KF::*)(KF) const>);
-
-// Hides a value from the optimiser, so that what follows is computed when the test runs, by the
-// code under test, and not by the compiler while it compiles the test.
-template <typename T>
-T opaque(T value) {
-  volatile T hidden = value;
-  return hidden;
-}
 
 // The tests of rounding need every operation rounded to its type. A build that keeps excess
 // precision, as g++ does with the x87 unit on 32-bit x86, cannot pass them, and they say why.
@@ -98,16 +93,57 @@ TYPED_TEST(KomplexTest, SettersReplaceOnlyTheirOwnPart) {
   EXPECT_EQ(value.Get_imag(), -6);
 }
 
-TYPED_TEST(KomplexTest, PlusEqualsAddsPartWiseAndReturnsTheObject) {
-  komplex<TypeParam> value(1, 2);
-  komplex<TypeParam>& result = (value += komplex<TypeParam>(10, -20));
-  EXPECT_EQ(&result, &value);
-  EXPECT_EQ(text_of(value), "(11,-18)");
+// A sum and its text form.
+template <typename T>
+struct SumCase {
+  komplex<T> lhs;
+  komplex<T> rhs;
+  const char* sum;
+};
+
+TYPED_TEST(KomplexTest, AddsPartWiseKeepingTheSignsOfZeroParts) {
+  // Each sum is taken with + and with +=. IEEE arithmetic gives +0 for +0 + -0, so a sum that
+  // started from (0,0) instead of from the left operand would lose a -0 that both operands have.
+  using T = TypeParam;
+  const T zero = opaque(T{0});
+  const std::array<SumCase<T>, 5> cases = {{
+      {{1, 2}, {10, -20}, "(11,-18)"},
+      {{1, 2}, {30, -40}, "(31,-38)"},
+      {{-zero, -zero}, {-zero, -zero}, "(-0,-0)"},
+      {{-zero, zero}, {-zero, -zero}, "(-0,0)"},
+      {{zero, -zero}, {-zero, zero}, "(0,0)"},
+  }};
+  for (const SumCase<T>& c : cases) {
+    EXPECT_EQ(text_of(c.lhs + c.rhs), c.sum) << c.lhs << " + " << c.rhs;
+    komplex<T> value = c.lhs;
+    const komplex<T>& result = (value += c.rhs);
+    EXPECT_EQ(&result, &value);
+    EXPECT_EQ(text_of(value), c.sum) << c.lhs << " += " << c.rhs;
+  }
 }
 
-TYPED_TEST(KomplexTest, PlusYieldsThePartWiseSum) {
-  const komplex<TypeParam> sum = komplex<TypeParam>(1, 2) + komplex<TypeParam>(30, -40);
-  EXPECT_EQ(text_of(sum), "(31,-38)");
+TYPED_TEST(KomplexTest, AssignsAndAddsItselfThroughAReference) {
+  komplex<TypeParam> value(3, TypeParam(-7.25));
+  const komplex<TypeParam>& same = value;
+  value = same;
+  EXPECT_EQ(text_of(value), "(3,-7.25)");
+  value += same;
+  EXPECT_EQ(text_of(value), "(6,-14.5)");
+}
+
+TYPED_TEST(KomplexTest, AMovedFromValueKeepsItsParts) {
+  // The destructor is user-provided, so komplex has no move operations: a move copies, and the
+  // source keeps its value, as with any value whose copies are member-wise.
+  komplex<TypeParam> source(3, TypeParam(-7.25));
+  const komplex<TypeParam> constructed(std::move(source));
+  // NOLINTNEXTLINE(bugprone-use-after-move): what the move left behind is the case
+  EXPECT_EQ(text_of(source), "(3,-7.25)");
+  komplex<TypeParam> assigned;
+  assigned = std::move(source);
+  // NOLINTNEXTLINE(bugprone-use-after-move): as above
+  EXPECT_EQ(text_of(source), "(3,-7.25)");
+  EXPECT_EQ(text_of(constructed), "(3,-7.25)");
+  EXPECT_EQ(text_of(assigned), "(3,-7.25)");
 }
 
 TYPED_TEST(KomplexTest, LessComparesRealPartsOnly) {
