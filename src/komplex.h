@@ -20,8 +20,9 @@ using namespace std;
 
 // A complex number whose real and imaginary parts are both of type T.
 //
-// Copy construction and copy assignment are the implicit member-wise ones; the destructor is the
-// type's own (and does nothing), so containers of komplex run it for every element they destroy.
+// Copy construction and copy assignment are the implicit member-wise ones. The destructor is
+// user-provided (and does nothing), so komplex is not trivially destructible, containers of it run
+// the destructor for every element they destroy, and it has no implicit moves: a move copies.
 template <typename T>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): copies stay implicit on purpose
 class komplex {
@@ -30,7 +31,7 @@ class komplex {
   komplex() = default;
   /// Constructs the value (real,imag).
   komplex(T real, T imag);
-  /// Does nothing; declared so that the type owns its destructor.
+  /// Does nothing; user-provided, so that komplex is not trivially destructible.
   ~komplex();
 
   /// Returns the real part.

@@ -13,7 +13,7 @@ template <typename T>
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): (re, im), as in std::complex
 komplex<T>::komplex(T real, T imag) : _real(real), _imag(imag) {}
 
-// Defaulted here rather than in the class, so that the destructor stays the type's own.
+// Defaulted here rather than in the class, so that the destructor is user-provided.
 template <typename T>
 komplex<T>::~komplex() = default;
 

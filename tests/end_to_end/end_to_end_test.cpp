@@ -3,7 +3,7 @@
 //
 // The program to check is given on the command line, after GoogleTest's own flags:
 //
-//   vorlin_e2e_test [--gtest_...] [EMULATOR [ARG...]] VORLIN
+//   vorlin_end_to_end_test [--gtest_...] [EMULATOR [ARG...]] VORLIN
 //
 // so that the suite checks whichever vorlin it is given: the one just built, an installed one, or
 // one built for another machine and started through an emulator. (A Windows build runs this
@@ -31,7 +31,7 @@ std::vector<std::string>& vorlin_command() {
 // Runs vorlin as the invocation says and collects what it writes and its exit status.
 Outcome run_vorlin(const Invocation& invocation = {}) {
   if (vorlin_command().empty()) {
-    ADD_FAILURE() << "no vorlin to run: usage: vorlin_e2e_test [EMULATOR [ARG...]] VORLIN";
+    ADD_FAILURE() << "no vorlin to run: usage: vorlin_end_to_end_test [EMULATOR [ARG...]] VORLIN";
     return {};
   }
   Outcome outcome = run_program(vorlin_command(), invocation);
@@ -55,11 +55,10 @@ TEST(EndToEndTest, IgnoresArgumentsEnvironmentAndInput) {
     const char* what;
     Invocation invocation;
   };
-  using Strings = std::vector<std::string>;
   const std::vector<Case> cases = {
-      {"arguments", {Strings{"--help", "-v", "two words", ""}, std::nullopt, "", Stdout::kPipe}},
-      {"empty environment", {{}, Strings{}, "", Stdout::kPipe}},
-      {"input waiting", {Strings{"-"}, std::nullopt, "1 2 3\n", Stdout::kPipe}},
+      {"arguments", Invocation().with_args({"--help", "-v", "two words", ""})},
+      {"empty environment", Invocation().with_env({})},
+      {"input waiting", Invocation().with_args({"-"}).with_input("1 2 3\n")},
   };
   for (const Case& c : cases) {
     const Outcome outcome = run_vorlin(c.invocation);
@@ -70,8 +69,9 @@ TEST(EndToEndTest, IgnoresArgumentsEnvironmentAndInput) {
   }
 }
 
-// mingw-w64's iostreams know only the C locale, so Windows has no decimal-comma case.
-#ifndef _WIN32
+// mingw-w64's libstdc++ knows only the C locale, so no program built with it can take a decimal
+// comma from the environment, and this case could not fail there.
+#ifndef __MINGW32__
 TEST(EndToEndTest, KeepsThePointInADecimalCommaLocale) {
   // A C++ program starts in the classic locale whatever the environment names; this shows that
   // vorlin does not adopt the environment's, which would write 6,25 for 6.25.
@@ -88,32 +88,24 @@ TEST(EndToEndTest, KeepsThePointInADecimalCommaLocale) {
     GTEST_SKIP() << "this test program reads the locale " << kLocale << " with '" << decimal_point
                  << "' as its decimal point, not ','";
   }
-  const std::string lc_all = std::string("LC_ALL=") + kLocale;
-  const Outcome outcome = run_vorlin({{}, std::vector<std::string>{lc_all}, "", Stdout::kPipe});
+  const Outcome outcome = run_vorlin(Invocation().with_env({std::string("LC_ALL=") + kLocale}));
   EXPECT_EQ(outcome.out, kExpectedText);
   EXPECT_EQ(outcome.err, "");
   EXPECT_EQ(outcome.status, 0);
 }
-
 #endif
 
 TEST(EndToEndTest, FailedWriteToStandardOutputExitsOne) {
-  // On POSIX a pipe without a reader ends vorlin by SIGPIPE, as it should; Windows has no full
-  // device.
   struct Case {
     const char* what;
     Stdout stdout_to;
   };
   const std::vector<Case> cases = {
-#ifdef _WIN32
-      {"pipe without a reader", Stdout::kPipeWithoutReader},
-#else
-      {"full device", Stdout::kFullDevice},
-#endif
+      {"unwritable", Stdout::kUnwritable},
       {"closed", Stdout::kClosed},
   };
   for (const Case& c : cases) {
-    const Outcome outcome = run_vorlin({{}, std::nullopt, "", c.stdout_to});
+    const Outcome outcome = run_vorlin(Invocation().with_stdout(c.stdout_to));
     EXPECT_EQ(outcome.err, kWriteError) << c.what;
     EXPECT_EQ(outcome.status, 1) << c.what;
   }

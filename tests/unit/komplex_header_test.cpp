@@ -3,7 +3,7 @@
 // standard's names unqualified, as komplex.h's using-directive lets every file that includes it
 // write them.
 
-#include "../src/komplex.h"
+#include "../../src/komplex.h"
 
 #include <gtest/gtest.h>
 

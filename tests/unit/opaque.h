@@ -2,8 +2,8 @@
 // computed when the test runs, by the code under test, and not by the compiler while it compiles
 // the test.
 
-#ifndef VORLIN_TESTS_OPAQUE_H_
-#define VORLIN_TESTS_OPAQUE_H_
+#ifndef VORLIN_TESTS_UNIT_OPAQUE_H_
+#define VORLIN_TESTS_UNIT_OPAQUE_H_
 
 template <typename T>
 T opaque(T value) {
@@ -11,4 +11,4 @@ T opaque(T value) {
   return hidden;
 }
 
-#endif  // VORLIN_TESTS_OPAQUE_H_
+#endif  // VORLIN_TESTS_UNIT_OPAQUE_H_

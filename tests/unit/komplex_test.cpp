@@ -29,7 +29,7 @@ std::string text_of(const komplex<T>& value) {
   return out.str();
 }
 
-// The type is a plain value: two parts, implicit copies, and a destructor of its own.
+// The type is a plain value: two parts, implicit copies, and a user-provided destructor.
 static_assert(sizeof(komplex<float>) == 2 * sizeof(float));
 static_assert(std::is_nothrow_copy_constructible_v<komplex<float>>);
 static_assert(std::is_copy_assignable_v<komplex<float>>);

@@ -5,8 +5,8 @@
 // (posix_spawn and pipes) and run_program_windows.cpp (CreateProcess and pipes). Neither goes
 // through a shell.
 
-#ifndef VORLIN_TESTS_RUN_PROGRAM_H_
-#define VORLIN_TESTS_RUN_PROGRAM_H_
+#ifndef VORLIN_TESTS_END_TO_END_RUN_PROGRAM_H_
+#define VORLIN_TESTS_END_TO_END_RUN_PROGRAM_H_
 
 #include <optional>
 #include <string>
@@ -16,21 +16,40 @@
 
 // Where the program's standard output goes.
 enum class Stdout {
-  kPipe,  // a pipe that this process reads to its end
-#ifdef _WIN32
-  kPipeWithoutReader,  // a pipe whose reading end is closed before the program starts
-#else
-  kFullDevice,  // /dev/full, where every write fails
-#endif
-  kClosed,  // no standard output at all
+  kPipe,        // a pipe that this process reads to its end
+  kUnwritable,  // where every write fails: /dev/full on POSIX; on Windows, which has no such
+                // device, a pipe whose reading end is closed (on POSIX, one ends the program by
+                // SIGPIPE)
+  kClosed,      // no standard output at all
 };
 
-// How the program is started, beside its command.
+// How the program is started, beside its command: each setting is named where it is changed.
+//
+//   Invocation().with_args({"-"}).with_input("1 2 3\n")
 struct Invocation {
+  // NOLINTBEGIN(misc-non-private-member-variables-in-classes): plain data; the setters name it
   std::vector<std::string> args;                // after the command's own
   std::optional<std::vector<std::string>> env;  // "NAME=value" each; this process's when not given
   std::string input;                            // waiting in standard input; a few hundred bytes
   Stdout stdout_to = Stdout::kPipe;
+  // NOLINTEND(misc-non-private-member-variables-in-classes)
+
+  Invocation& with_args(std::vector<std::string> value) {
+    args = std::move(value);
+    return *this;
+  }
+  Invocation& with_env(std::vector<std::string> value) {
+    env = std::move(value);
+    return *this;
+  }
+  Invocation& with_input(std::string value) {
+    input = std::move(value);
+    return *this;
+  }
+  Invocation& with_stdout(Stdout value) {
+    stdout_to = value;
+    return *this;
+  }
 };
 
 struct Outcome {
@@ -57,4 +76,4 @@ Outcome run_program(const std::vector<std::string>& command, const Invocation& i
 // becomes CR LF.
 std::string as_written(std::string_view text);
 
-#endif  // VORLIN_TESTS_RUN_PROGRAM_H_
+#endif  // VORLIN_TESTS_END_TO_END_RUN_PROGRAM_H_

@@ -33,14 +33,18 @@ class Handle {
   HANDLE _handle = nullptr;
 };
 
+// Which way a pipe carries data, between this process and the program.
+enum class Direction { kToProgram, kFromProgram };
+
 // A pipe whose one end the program inherits; the end that stays here is not inherited.
 class Pipe {
  public:
-  explicit Pipe(bool program_reads) {
+  explicit Pipe(Direction direction) {
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    _made = CreatePipe(read_end.receive(), write_end.receive(), &inheritable, 0) != 0 &&
-            SetHandleInformation(program_reads ? write_end.get() : read_end.get(),
-                                 HANDLE_FLAG_INHERIT, 0) != 0;
+    _made =
+        CreatePipe(read_end.receive(), write_end.receive(), &inheritable, 0) != 0 &&
+        SetHandleInformation(direction == Direction::kToProgram ? write_end.get() : read_end.get(),
+                             HANDLE_FLAG_INHERIT, 0) != 0;
   }
   bool made() const { return _made; }
 
@@ -109,9 +113,9 @@ Outcome run_program(const std::vector<std::string>& command, const Invocation& i
   }
 
   // The input is written before the program starts, so it has to fit the pipe's buffer.
-  Pipe in(true);
-  Pipe out(false);
-  Pipe err(false);
+  Pipe in(Direction::kToProgram);
+  Pipe out(Direction::kFromProgram);
+  Pipe err(Direction::kFromProgram);
   if (!in.made() || !out.made() || !err.made()) {
     return not_run("cannot make a pipe: " + last_error());
   }
@@ -133,7 +137,7 @@ Outcome run_program(const std::vector<std::string>& command, const Invocation& i
     case Stdout::kPipe:
       startup.hStdOutput = out.write_end.get();
       break;
-    case Stdout::kPipeWithoutReader:
+    case Stdout::kUnwritable:
       out.read_end.close();
       startup.hStdOutput = out.write_end.get();
       break;

@@ -107,7 +107,7 @@ Outcome run_program(const std::vector<std::string>& command, const Invocation& i
     case Stdout::kPipe:
       posix_spawn_file_actions_adddup2(&actions, out.write_end(), STDOUT_FILENO);
       break;
-    case Stdout::kFullDevice:
+    case Stdout::kUnwritable:
       posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
       break;
     case Stdout::kClosed:
