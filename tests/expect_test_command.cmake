@@ -4,9 +4,11 @@
 #   cmake -DBUILD=<dir> -DCONFIG=<config> -DTEST=<name> -DTEXT=<text> -P expect_test_command.cmake
 
 # -FA: without the fixtures that the test needs, which ctest adds to what -R selects.
-execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${BUILD}" -C "${CONFIG}" -N -V -FA .*
-                        -R "^${TEST}$" OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${BUILD}" -C "${CONFIG}" -N -V
+                        -FA .* -R "^${TEST}$" OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCH "Test command: [^\n]*" command "${listing}")
+# ctest writes the program with a backslash before each blank.
+string(REPLACE "\\ " " " command "${command}")
 if(NOT command)
   message(FATAL_ERROR "ctest lists no test ${TEST}:\n${listing}")
 endif()
