@@ -37,7 +37,7 @@ bool given_by_the_platform(const std::string& entry) {
          entry.rfind("SystemRoot=", 0) == 0;
 }
 
-// The entries that the probe wrote, one a line, less those that the platform gave, in order: the
+// The entries that the probe wrote, one a line, less those that the platform gave, sorted: the
 // order of an environment means nothing, and qemu, for one, reverses it.
 std::vector<std::string> entries_not_given_by_the_platform(const std::string& written) {
   std::istringstream lines(written);
