@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "component_types.h"
 #include "opaque.h"
 
 namespace {
@@ -29,20 +30,78 @@ std::string text_of(const komplex<T>& value) {
   return out.str();
 }
 
-// The type is a plain value: two parts, implicit copies, and a user-provided destructor.
-static_assert(sizeof(komplex<float>) == 2 * sizeof(float));
-static_assert(std::is_nothrow_copy_constructible_v<komplex<float>>);
-static_assert(std::is_copy_assignable_v<komplex<float>>);
-static_assert(!std::is_trivially_destructible_v<komplex<float>>);
-static_assert(std::is_same_v<decltype(komplex<float>().abs()), float>);
-static_assert(std::is_same_v<decltype(komplex<double>().abs()), double>);
+// The interface of komplex over every component type, at compile time: a plain value of two parts
+// with implicit copies beside a user-provided destructor, whose members take and give T.
 
-// The operators take their right operand by value and leave the object itself alone where they
-// should, so neither operand of + and < can change, and += changes only the object.
-using KF = komplex<float>;
-static_assert(std::is_same_v<decltype(&KF::operator+=), KF& (KF::*)(KF)>);
-static_assert(std::is_same_v<decltype(&KF::operator+), KF (KF::*)(KF) const>);
-static_assert(std::is_same_v<decltype(&KF::operator<), bool (KF::*)(KF) const>);
+// Whether K{Args...} compiles. Braces reject a narrowing conversion of an argument, so this shows
+// which types a constructor takes without losing a value.
+template <typename Void, typename K, typename... Args>
+struct BraceInitialisable : std::false_type {};
+template <typename K, typename... Args>
+struct BraceInitialisable<std::void_t<decltype(K{std::declval<Args>()...})>, K, Args...>
+    : std::true_type {};
+template <typename K, typename... Args>
+constexpr bool kBraceInitialisable = BraceInitialisable<void, K, Args...>::value;
+
+// Whether a function that takes a K by value accepts {Args...}: the constructor is not explicit.
+template <typename K>
+void take(K /*value*/);
+template <typename Void, typename K, typename... Args>
+struct CopyListInitialisable : std::false_type {};
+template <typename K, typename... Args>
+struct CopyListInitialisable<std::void_t<decltype(take<K>({std::declval<Args>()...}))>, K, Args...>
+    : std::true_type {};
+template <typename K, typename... Args>
+constexpr bool kCopyListInitialisable = CopyListInitialisable<void, K, Args...>::value;
+
+// The two-argument constructor takes (T, T): from parts of type U it accepts exactly what T itself
+// accepts from a U in braces, no narrowing conversion, and a single U never makes a komplex<T>.
+template <typename T, typename U>
+constexpr bool constructs_from_parts_as_T_does() {
+  using K = komplex<T>;
+  static_assert(kBraceInitialisable<K, U, U> == kBraceInitialisable<T, U>);
+  static_assert(kCopyListInitialisable<K, U, U> == kBraceInitialisable<T, U>);
+  static_assert(!std::is_convertible_v<U, K> && !std::is_constructible_v<K, U>);
+  return true;
+}
+
+// Every member takes and gives T, and the operators take their right operand by value.
+template <typename T, typename... Us>
+constexpr bool has_its_interface_in_T(komplex_test::TypeList<Us...> /*part_types*/) {
+  using K = komplex<T>;
+  static_assert(sizeof(K) == 2 * sizeof(T));
+  static_assert(std::is_nothrow_default_constructible_v<K>);
+  static_assert(!std::is_trivially_destructible_v<K>);
+  // What the implicit member-wise copies give, beside the user-provided destructor (which rules
+  // out trivial copy construction and trivial copyability on every standard library). A copy or
+  // move written by hand loses noexcept, and an assignment written by hand its triviality too:
+  static_assert(std::is_nothrow_copy_constructible_v<K> && std::is_nothrow_move_constructible_v<K>);
+  static_assert(std::is_nothrow_copy_assignable_v<K> && std::is_nothrow_move_assignable_v<K>);
+  static_assert(std::is_trivially_copy_assignable_v<K> && std::is_trivially_move_assignable_v<K>);
+  // std::swap moves three times, so it is noexcept only while the moves are.
+  static_assert(std::is_nothrow_swappable_v<K>);
+  // An alignas on the class would change the alignment, and so the layout of whatever holds one.
+  static_assert(alignof(K) == alignof(T));
+  static_assert(kBraceInitialisable<K, T, T> && kCopyListInitialisable<K, T, T>);
+  static_assert((constructs_from_parts_as_T_does<T, Us>() && ...));
+  static_assert(std::is_same_v<decltype(&K::Get_real), T (K::*)() const>);
+  static_assert(std::is_same_v<decltype(&K::Get_imag), T (K::*)() const>);
+  static_assert(std::is_same_v<decltype(&K::Set_real), void (K::*)(T)>);
+  static_assert(std::is_same_v<decltype(&K::Set_imag), void (K::*)(T)>);
+  static_assert(std::is_same_v<decltype(&K::abs), T (K::*)() const>);
+  static_assert(std::is_same_v<decltype(&K::operator+=), K& (K::*)(K)>);
+  static_assert(std::is_same_v<decltype(&K::operator+), K (K::*)(K) const>);
+  static_assert(std::is_same_v<decltype(&K::operator<), bool (K::*)(K) const>);
+  using Insertion = std::ostream& (*)(std::ostream&, const K&);
+  static_assert(std::is_same_v<decltype(static_cast<Insertion>(&operator<< <T>)), Insertion>);
+  return true;
+}
+
+template <typename... Ts>
+constexpr bool all_have_their_interface_in_T(komplex_test::TypeList<Ts...> types) {
+  return (has_its_interface_in_T<Ts>(types) && ...);
+}
+static_assert(all_have_their_interface_in_T(komplex_test::EveryComponentType{}));
 
 // The tests of rounding need every operation rounded to its type. A build that keeps excess
 // precision, as g++ does with the x87 unit on 32-bit x86, cannot pass them, and they say why.

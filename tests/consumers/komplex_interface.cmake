@@ -1,0 +1,29 @@
+# vorlin_test_komplex_interface(TEST SOURCE INCLUDE_DIR): a target of the test's name, built from
+# SOURCE, that has nothing of its own and links vorlin::komplex, and the test, which passes when all
+# that linking handed the target is the include folder INCLUDE_DIR and C++17: no compile or link
+# option, no definition, no other target.
+function(vorlin_test_komplex_interface test source include_dir)
+  add_library(${test} OBJECT "${source}")
+  set_target_properties(${test} PROPERTIES INCLUDE_DIRECTORIES "" COMPILE_DEFINITIONS ""
+                                           COMPILE_OPTIONS "" LINK_OPTIONS "")
+  target_link_libraries(${test} PRIVATE vorlin::komplex)
+  set(handed "${CMAKE_CURRENT_BINARY_DIR}/${test}-$<CONFIG>.txt")
+  file(GENERATE OUTPUT "${handed}" CONTENT "\
+include directories: $<TARGET_PROPERTY:${test},INCLUDE_DIRECTORIES>
+compile definitions: $<TARGET_PROPERTY:${test},COMPILE_DEFINITIONS>
+compile options: $<TARGET_PROPERTY:${test},COMPILE_OPTIONS>
+compile features: $<TARGET_PROPERTY:${test},COMPILE_FEATURES>
+link options: $<TARGET_PROPERTY:${test},LINK_OPTIONS>
+targets linked: $<TARGET_PROPERTY:vorlin::komplex,INTERFACE_LINK_LIBRARIES>
+")
+  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" include_dir "${include_dir}")
+  add_test(NAME ${test} COMMAND "${CMAKE_COMMAND}" -E cat "${handed}")
+  set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "^\
+include directories: ${include_dir}
+compile definitions: 
+compile options: 
+compile features: cxx_std_17
+link options: 
+targets linked: 
+$")
+endfunction()
