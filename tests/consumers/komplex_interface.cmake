@@ -7,14 +7,22 @@ function(vorlin_test_komplex_interface test source include_dir)
   set_target_properties(${test} PROPERTIES INCLUDE_DIRECTORIES "" COMPILE_DEFINITIONS ""
                                            COMPILE_OPTIONS "" LINK_OPTIONS "")
   target_link_libraries(${test} PRIVATE vorlin::komplex)
+  # Each as the list that the target gets, without the empty entries that a build-tree-only or
+  # install-only entry leaves.
+  foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FEATURES
+                   LINK_OPTIONS)
+    set(${property} "$<FILTER:$<TARGET_PROPERTY:${test},${property}>,EXCLUDE,^$>")
+  endforeach()
+  set(LINK_LIBRARIES
+      "$<FILTER:$<TARGET_PROPERTY:vorlin::komplex,INTERFACE_LINK_LIBRARIES>,EXCLUDE,^$>")
   set(handed "${CMAKE_CURRENT_BINARY_DIR}/${test}-$<CONFIG>.txt")
   file(GENERATE OUTPUT "${handed}" CONTENT "\
-include directories: $<TARGET_PROPERTY:${test},INCLUDE_DIRECTORIES>
-compile definitions: $<TARGET_PROPERTY:${test},COMPILE_DEFINITIONS>
-compile options: $<TARGET_PROPERTY:${test},COMPILE_OPTIONS>
-compile features: $<TARGET_PROPERTY:${test},COMPILE_FEATURES>
-link options: $<TARGET_PROPERTY:${test},LINK_OPTIONS>
-targets linked: $<TARGET_PROPERTY:vorlin::komplex,INTERFACE_LINK_LIBRARIES>
+include directories: ${INCLUDE_DIRECTORIES}
+compile definitions: ${COMPILE_DEFINITIONS}
+compile options: ${COMPILE_OPTIONS}
+compile features: ${COMPILE_FEATURES}
+link options: ${LINK_OPTIONS}
+targets linked: ${LINK_LIBRARIES}
 ")
   string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" include_dir "${include_dir}")
   add_test(NAME ${test} COMMAND "${CMAKE_COMMAND}" -E cat "${handed}")
