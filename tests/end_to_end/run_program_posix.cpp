@@ -15,12 +15,17 @@
 
 #include "run_program.h"
 
+// The environment of this process. POSIX defines it and no header has to declare it (glibc's
+// unistd.h does only under _GNU_SOURCE), so it is declared here, as POSIX itself spells it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables,readability-redundant-declaration)
+extern char** environ;
+
 namespace {
 
 // Both ends of a pipe, closed on exec and at the latest when the object goes.
 class Pipe {
  public:
-  Pipe() : _made(pipe2(_fds.data(), O_CLOEXEC) == 0) {}
+  Pipe() : _made(pipe(_fds.data()) == 0 && close_on_exec(_fds[0]) && close_on_exec(_fds[1])) {}
   Pipe(const Pipe&) = delete;
   Pipe(Pipe&&) = delete;
   Pipe& operator=(const Pipe&) = delete;
@@ -39,6 +44,10 @@ class Pipe {
   std::array<int, 2> _fds{-1, -1};
   bool _made;
 
+  static bool close_on_exec(int fd) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg): fcntl is POSIX's one way to set the flag
+    return fcntl(fd, F_SETFD, FD_CLOEXEC) == 0;
+  }
   static void close_fd(int& fd) {
     if (fd >= 0) {
       close(fd);

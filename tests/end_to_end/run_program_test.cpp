@@ -58,8 +58,9 @@ std::vector<std::string> entries_not_given_by_the_platform(const std::string& wr
 }
 
 TEST(RunProgramTest, GivesTheProgramExactlyTheEnvironmentGiven) {
+  // Given out of order, so that the entries are compared as the sorted sets they are.
   const std::vector<std::vector<std::string>> environments = {
-      {"VORLIN_EMPTY=", "VORLIN_ONE=1", "VORLIN_TWO=two words"},
+      {"VORLIN_TWO=two words", "VORLIN_EMPTY=", "VORLIN_ONE=1"},
       {},
   };
   for (const std::vector<std::string>& env : environments) {
@@ -68,6 +69,7 @@ TEST(RunProgramTest, GivesTheProgramExactlyTheEnvironmentGiven) {
     for (const std::string& entry : env) {
       expected.push_back(as_written(entry + "\n"));
     }
+    std::sort(expected.begin(), expected.end());
     const Outcome outcome = run_probe("environment", Invocation().with_env(env));
     EXPECT_EQ(entries_not_given_by_the_platform(outcome.out), expected);
     EXPECT_EQ(outcome.status, 0);

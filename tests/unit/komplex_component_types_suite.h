@@ -78,7 +78,8 @@ std::vector<MagnitudeCase<T>> magnitude_cases() {
   static_assert(std::is_floating_point_v<T>);
   const T one_up = 1 + std::numeric_limits<T>::epsilon();
   // (1+eps)^2 rounds to 1+2eps, whose root rounds back to 1+eps: held only where both are in T.
-  return {{3, 4, 5}, {0, -2, 2}, {one_up, 0, one_up}, {0, -one_up, one_up}};
+  return {{3, 4, 5}, {-3, -4, 5},         {-2, 0, 2},          {0, -2, 2},
+          {0, 0, 0}, {one_up, 0, one_up}, {0, -one_up, one_up}};
 }
 
 template <typename T>

@@ -103,13 +103,6 @@ constexpr bool all_have_their_interface_in_T(komplex_test::TypeList<Ts...> types
 }
 static_assert(all_have_their_interface_in_T(komplex_test::EveryComponentType{}));
 
-// The tests of rounding need every operation rounded to its type. A build that keeps excess
-// precision, as g++ does with the x87 unit on 32-bit x86, cannot pass them, and they say why.
-constexpr bool kRoundsEachOperationToItsType = FLT_EVAL_METHOD == 0;
-constexpr const char* kExcessPrecision =
-    "this build keeps floating-point values in wider registers (FLT_EVAL_METHOD is not 0), so "
-    "komplex does not compute in T; on 32-bit x86, add -msse2 -mfpmath=sse to CMAKE_CXX_FLAGS";
-
 // Nothing in the template is specific to float.
 template <typename T>
 class KomplexTest : public ::testing::Test {};
@@ -119,6 +112,21 @@ using ComponentTypes = ::testing::Types<float, double>;
 // The empty name-generator argument is GoogleTest's default; before C++20 -Wpedantic wants the
 // macro's variadic part to be given.
 TYPED_TEST_SUITE(KomplexTest, ComponentTypes, );
+
+// The tests of rounding need every operation rounded to its type. A build that keeps excess
+// precision, as g++ does with the x87 unit on 32-bit x86, cannot pass them, and they say why.
+class KomplexRoundingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(FLT_EVAL_METHOD, 0)
+        << "this build keeps floating-point values in wider registers, so komplex does not "
+           "compute in T; on 32-bit x86, add -msse2 -mfpmath=sse to CMAKE_CXX_FLAGS";
+  }
+};
+
+template <typename T>
+class KomplexTypedRoundingTest : public KomplexRoundingTest {};
+TYPED_TEST_SUITE(KomplexTypedRoundingTest, ComponentTypes, );
 
 TYPED_TEST(KomplexTest, DefaultInitialisationGivesZero) {
   // Unlike value-initialisation, K(), default-initialisation does not zero the object first, so
@@ -218,19 +226,9 @@ TYPED_TEST(KomplexTest, LessComparesRealPartsOnly) {
   EXPECT_FALSE(K(1, 0) < K(nan, 0));
 }
 
-TYPED_TEST(KomplexTest, AbsIsTheMagnitude) {
-  using K = komplex<TypeParam>;
-  EXPECT_EQ(K(3, 4).abs(), 5);
-  EXPECT_EQ(K(-3, -4).abs(), 5);
-  EXPECT_EQ(K(-2, 0).abs(), 2);
-  EXPECT_EQ(K(0, -2).abs(), 2);
-  EXPECT_EQ(K().abs(), 0);
-}
-
-TYPED_TEST(KomplexTest, AbsOverflowsOnceTheSquaresDo) {
+TYPED_TEST(KomplexTypedRoundingTest, AbsOverflowsOnceTheSquaresDo) {
   // No scaling against overflow: a part whose square exceeds the largest T gives infinity,
   // though the true magnitude is representable.
-  ASSERT_TRUE(kRoundsEachOperationToItsType) << kExcessPrecision;
   const TypeParam large = opaque(std::sqrt(std::numeric_limits<TypeParam>::max()) * 2);
   EXPECT_TRUE(std::isinf(komplex<TypeParam>(large, 0).abs()));
   EXPECT_TRUE(std::isinf(komplex<TypeParam>(0, -large).abs()));
@@ -258,8 +256,8 @@ TYPED_TEST(KomplexTest, TextFormsFollowEachOtherWithNothingBetween) {
 
 float magnitude(float real, float imag) { return komplex<float>(opaque(real), opaque(imag)).abs(); }
 
-// A float magnitude and what it must be.
-struct MagnitudeCase {
+// A float magnitude near the limits of float and what it must be.
+struct MagnitudeLimitCase {
   float real;
   float imag;
   float expected;
@@ -267,7 +265,7 @@ struct MagnitudeCase {
   float max_relative_error;  // 0 for a result that must be exactly the expected one
 };
 
-void expect_magnitude(const MagnitudeCase& c) {
+void expect_magnitude(const MagnitudeLimitCase& c) {
   const float actual = magnitude(c.real, c.imag);
   const komplex<float> value(c.real, c.imag);
   if (c.max_relative_error == 0) {
@@ -279,15 +277,14 @@ void expect_magnitude(const MagnitudeCase& c) {
   EXPECT_GE(error, c.min_relative_error) << value << " gives " << actual;
 }
 
-TEST(KomplexFloatTest, AbsHoldsOnlyWhileTheSumOfTheSquaresIsANormalFloat) {
-  ASSERT_TRUE(kRoundsEachOperationToItsType) << kExcessPrecision;
+TEST_F(KomplexRoundingTest, FloatAbsHoldsOnlyWhileTheSumOfTheSquaresIsANormalFloat) {
   // Without scaling, the magnitude overflows once re*re + im*im exceeds the largest float, loses
   // digits once the squares fall below the smallest normal float (parts below about 1.1e-19), and
   // vanishes once they round to zero (below about 2.6e-23).
   const float inf = std::numeric_limits<float>::infinity();
   const float eps = std::numeric_limits<float>::epsilon();
   // Each limit holds on either axis.
-  const std::array<MagnitudeCase, 14> cases = {{
+  const std::array<MagnitudeLimitCase, 14> cases = {{
       {1.3e19F, 1.3e19F, 1.83847763e19F, 0, 4 * eps},  // 1.3e19 * sqrt(2), still finite
       {1.5e19F, 1.5e19F, inf, 0, 0},                   // each square fits, their sum does not
       {1.9e19F, 0, inf, 0, 0},                         // the square alone overflows
@@ -304,13 +301,12 @@ TEST(KomplexFloatTest, AbsHoldsOnlyWhileTheSumOfTheSquaresIsANormalFloat) {
       {2e-23F, 2e-23F, 0, 0, 0},
       {-2e-23F, -2e-23F, 0, 0, 0},
   }};
-  for (const MagnitudeCase& c : cases) {
+  for (const MagnitudeLimitCase& c : cases) {
     expect_magnitude(c);
   }
 }
 
-TEST(KomplexDoubleTest, AbsRoundsOnceToDouble) {
-  ASSERT_TRUE(kRoundsEachOperationToItsType) << kExcessPrecision;
+TEST_F(KomplexRoundingTest, DoubleAbsIsThePlatformsRootOfTheExactSum) {
   // The parts have 26 significant bits, so their squares and here their sum are exact, and a fused
   // multiply-add changes nothing. The root rounds once, to the nearer of two doubles that it lies
   // almost halfway between. Rounded first to x87's 64-bit long double, it lands on that halfway
@@ -348,8 +344,7 @@ TEST(KomplexFloatTest, DiffersFromStdComplexInMagnitudeLimitsAndPadding) {
 }
 
 // The program's own sum: (3,-7.2) + (6,-14.4) in float.
-TEST(KomplexFloatTest, ScriptSumIsTheFloatSumAndPrintsAsMinus21Point6) {
-  ASSERT_TRUE(kRoundsEachOperationToItsType) << kExcessPrecision;
+TEST_F(KomplexRoundingTest, ScriptSumIsTheFloatSumAndPrintsAsMinus21Point6) {
   const komplex<float> a(opaque(3.0F), opaque(-7.2F));
   komplex<float> c = a;
   c += a;

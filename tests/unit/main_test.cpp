@@ -216,7 +216,7 @@ struct Narrow {
 class Wide {
  public:
   explicit Wide(std::int64_t value) : _value(value) {}
-  // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions): square's T tmp = x * x
+  // Implicit, since square's T tmp = x * x converts the product to T.
   operator Narrow() const { return {static_cast<std::int16_t>(_value)}; }
 
  private:
