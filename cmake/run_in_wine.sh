@@ -2,6 +2,7 @@
 # Runs a Windows program under wine: the emulator of a build for Windows on Linux.
 #
 #   run_in_wine.sh PREFIX PROGRAM [ARG...]
+#   run_in_wine.sh --layout    says how wine's address space will be laid out: fixed or random
 #
 # The wine prefix PREFIX is made on first use (inside the build folder, say), so that the user's
 # own stays as it is, and wine's debug messages are off. WINE names wine's loader (default
@@ -11,15 +12,28 @@
 # the programs run one after another; it stays 10 seconds after the last one ends. A wineserver
 # that wine starts by itself would hold on to the output, and ctest would wait for it to exit after
 # every test.
+wine=${WINE:-/usr/lib/wine/wine64}
+# Debian's wine comes without its preloader, which reserves the addresses that wine needs; with the
+# address space laid out at random, a start fails now and then ("failed to map the shared user
+# data"). Laid out the same each time, it does not. Some systems do not let a program fix it (a
+# container under Docker's default seccomp profile refuses the personality call), and there wine
+# runs as it is. That is tried once, on a command that does nothing, so no program starts twice.
+if setarch "$(uname -m)" -R true >/dev/null 2>&1; then
+  layout=fixed
+  in_wine() { setarch "$(uname -m)" -R "$wine" "$@"; }
+else
+  layout=random
+  in_wine() { "$wine" "$@"; }
+fi
+if [ "$1" = --layout ]; then
+  echo "$layout"
+  exit 0
+fi
+
 WINEPREFIX=$1
 WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
 shift
-wine=${WINE:-/usr/lib/wine/wine64}
-# Debian's wine comes without its preloader, which reserves the addresses that wine needs; with the
-# address space laid out at random, a start fails now and then ("failed to map the shared user
-# data"). Laid out the same each time, it does not.
-in_wine() { setarch "$(uname -m)" -R "$wine" "$@"; }
 
 mkdir -p "$WINEPREFIX" || exit
 # One command at a time starts the wineserver and boots the prefix, and the others wait until that

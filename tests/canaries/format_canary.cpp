@@ -1,0 +1,2 @@
+// Misformatted on purpose: the formatting check must reject this file.
+int   main( ) {return 0;}
