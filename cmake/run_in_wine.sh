@@ -35,6 +35,18 @@ WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
 shift
 
+# GoogleTest takes a path without a drive letter for a relative one, so the host path of its
+# report (CMake's test discovery hands every test program one) would land in a copy of that path
+# inside the working folder, and past Windows' path limit where the build folder's path is long.
+# Wine maps the host's root to the drive Z: of every prefix it makes.
+for arg do
+  shift
+  case $arg in
+    --gtest_output=json:/* | --gtest_output=xml:/*) arg=${arg%%:/*}:Z:${arg#*:} ;;
+  esac
+  set -- "$@" "$arg"
+done
+
 mkdir -p "$WINEPREFIX" || exit
 # One command at a time starts the wineserver and boots the prefix, and the others wait until that
 # is done: a program started while the prefix boots may not find wine's own DLLs. wineserver -p
