@@ -1,12 +1,13 @@
 # Runs the command RUN, a list, and passes only when it fails the way a checker fails its canary:
-# with exit status EXIT_CODE where that is given (any but 0 otherwise), and with output (standard
-# output and error together) that matches REGEX. The command is a variable, not arguments after
-# the script, since cmake takes arguments such as -L or -D for its own wherever they stand.
+# with the exit status EXIT_CODE, which every canary must name (a checker that ends a program with
+# another status has changed), and with output (standard output and error together) that matches
+# REGEX. The command is a variable, not arguments after the script, since cmake takes arguments
+# such as -L or -D for its own wherever they stand.
 #
-#   cmake -DREGEX=<regex> [-DEXIT_CODE=<status>] "-DRUN=<command>;<arg>..." -P expect_failure.cmake
+#   cmake -DREGEX=<regex> -DEXIT_CODE=<status> "-DRUN=<command>;<arg>..." -P expect_failure.cmake
 
-if(NOT RUN OR NOT DEFINED REGEX)
-  message(FATAL_ERROR "usage: cmake -DREGEX=<regex> [-DEXIT_CODE=<status>] "
+if(NOT RUN OR NOT DEFINED REGEX OR NOT EXIT_CODE MATCHES "^[1-9][0-9]*$")
+  message(FATAL_ERROR "usage: cmake -DREGEX=<regex> -DEXIT_CODE=<status> "
                       "\"-DRUN=<command>;<arg>...\" -P ${CMAKE_SCRIPT_MODE_FILE}")
 endif()
 
@@ -15,7 +16,7 @@ execute_process(COMMAND ${RUN} RESULT_VARIABLE status OUTPUT_VARIABLE output
 if(status STREQUAL "0")
   message(FATAL_ERROR "The canary passed: its checker did not catch the planted fault.\n${output}")
 endif()
-if(DEFINED EXIT_CODE AND NOT status STREQUAL "${EXIT_CODE}")
+if(NOT status STREQUAL "${EXIT_CODE}")
   message(FATAL_ERROR "The canary failed with status ${status}, not ${EXIT_CODE}.\n${output}")
 endif()
 if(NOT output MATCHES "${REGEX}")
