@@ -1,5 +1,8 @@
 // The component types that komplex is tested with: every kind that a user may bring, in three
 // groups whose run-time tests are compiled apart, side by side.
+//
+// The typed suites over them are declared with an empty last argument, the name generator, which
+// leaves GoogleTest's default: before C++20, -Wpedantic wants a macro's variadic part to be given.
 
 #ifndef VORLIN_TESTS_UNIT_COMPONENT_TYPES_H_
 #define VORLIN_TESTS_UNIT_COMPONENT_TYPES_H_

@@ -5,8 +5,6 @@
 
 namespace komplex_test {
 
-// The empty name-generator argument is GoogleTest's default; before C++20 -Wpedantic wants the
-// macro's variadic part to be given.
 INSTANTIATE_TYPED_TEST_SUITE_P(FloatingPoint, KomplexComponentTypeTest,
                                decltype(as_gtest_types(FloatingPointTypes{})), );
 

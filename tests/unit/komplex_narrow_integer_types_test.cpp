@@ -43,8 +43,6 @@ std::vector<MagnitudeCase<short>> magnitude_cases() {
   return {{3, 4, 5}, {0, -7, 7}, {2, 3, 3}, {-5, -5, 7}, {100, -75, 125}};
 }
 
-// The empty name-generator argument is GoogleTest's default; before C++20 -Wpedantic wants the
-// macro's variadic part to be given.
 INSTANTIATE_TYPED_TEST_SUITE_P(NarrowInteger, KomplexComponentTypeTest,
                                decltype(as_gtest_types(NarrowIntegerTypes{})), );
 

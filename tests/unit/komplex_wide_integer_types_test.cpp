@@ -39,8 +39,6 @@ std::vector<MagnitudeCase<unsigned int>> magnitude_cases() {
   return {{3, 4, 5}, {0, 65535, 65535}, {40000, 30000, 50000}, {1, 1, 1}};
 }
 
-// The empty name-generator argument is GoogleTest's default; before C++20 -Wpedantic wants the
-// macro's variadic part to be given.
 INSTANTIATE_TYPED_TEST_SUITE_P(WideInteger, KomplexComponentTypeTest,
                                decltype(as_gtest_types(WideIntegerTypes{})), );
 
