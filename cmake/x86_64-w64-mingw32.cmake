@@ -19,5 +19,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY CACHE STRING "Look for libraries in t
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY CACHE STRING "Look for headers in the target's root")
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY CACHE STRING "Look for packages in the target's root")
 
-set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/run_in_wine.sh;${CMAKE_BINARY_DIR}/wine"
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    "${CMAKE_CURRENT_LIST_DIR}/run_in_wine.sh;${CMAKE_BINARY_DIR}/wine"
     CACHE STRING "Runs the build's Windows programs: wine, with the wine prefix given")
