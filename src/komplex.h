@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // komplex: a complex number over one arithmetic component type.
 //
 // `komplex<T>` keeps a real and an imaginary part of type `T`, both private, and offers what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Out-of-line members of komplex and its stream operator.
 //
 // Not a translation unit of its own: komplex.h includes this file at its end, so these definitions

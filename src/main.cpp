@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // vorlin: komplex<float> at work with iostreams, std::vector and std::sort, beside two free
 // function templates. Reads nothing and writes a fixed eleven-line text.
 
