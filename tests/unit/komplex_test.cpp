@@ -109,8 +109,6 @@ class KomplexTest : public ::testing::Test {};
 
 using ComponentTypes = ::testing::Types<float, double>;
 
-// The empty name-generator argument is GoogleTest's default; before C++20 -Wpedantic wants the
-// macro's variadic part to be given.
 TYPED_TEST_SUITE(KomplexTest, ComponentTypes, );
 
 // The tests of rounding need every operation rounded to its type. A build that keeps excess

@@ -1,5 +1,5 @@
 // Tests of the demonstration: larger_abs, square and the whole script, run in this process from the
-// program's own source, and the README's copy of the script's output.
+// program's own source, the script against the README's copy of its output.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "expected_output.h"
 #include "komplex.h"
 #include "opaque.h"
 #include "readme_path.h"
@@ -236,38 +235,6 @@ TEST(SquareTest, ReturnsTheSquareAfterWritingTheSizeLine) {
   EXPECT_EQ(captured.out(), "size of T 4\nsize of T 4\nsize of T 8\nsize of T 8\nsize of T 2\n");
 }
 
-TEST(ScriptTest, WritesTheElevenLinesFlushingRightAfterEachLineEnd) {
-  // The end-to-end tests see the text and the exit status; here each line is seen to be its own
-  // write: the stream is flushed at every line end and nowhere else.
-  std::vector<std::size_t> line_ends;
-  for (std::size_t i = 0; i < kExpectedOutput.size(); ++i) {
-    if (kExpectedOutput[i] == '\n') {
-      line_ends.push_back(i + 1);
-    }
-  }
-  ASSERT_EQ(line_ends.size(), 11U);
-
-  FlushRecordingBuffer recording;
-  const CapturedOutput captured;
-  std::cout.rdbuf(&recording);
-  EXPECT_EQ(vorlin_main(), 0);
-  EXPECT_EQ(recording.str(), kExpectedOutput);
-  EXPECT_EQ(recording.flushed_at(), line_ends);
-}
-
-TEST(ScriptTest, AWriteThatFailsAnywhereEndsAsFailure) {
-  // Cut the output off after every possible number of characters: wherever the first write
-  // fails, even in the last line, the script says so and fails.
-  for (std::size_t written = 0; written < kExpectedOutput.size(); ++written) {
-    FailingAfterBuffer failing(written);
-    const CapturedOutput captured;
-    std::cout.rdbuf(&failing);
-    EXPECT_EQ(vorlin_main(), 1) << "after " << written << " characters";
-    EXPECT_EQ(captured.err(), "vorlin: write error\n") << "after " << written << " characters";
-    EXPECT_EQ(failing.str(), kExpectedOutput.substr(0, written));
-  }
-}
-
 // The first block of the README fenced as text, with the line end before its closing fence.
 std::string readme_output_block() {
   const std::ifstream readme(kReadmePath, std::ios::binary);
@@ -284,10 +251,44 @@ std::string readme_output_block() {
   return text.substr(start + opening.size(), end + 1 - start - opening.size());
 }
 
-TEST(ScriptTest, IsWhatTheReadmeShows) {
+// The whole text that the script writes, as the README shows it: the one copy that the tests check.
+const std::string& expected_output() {
+  static const std::string text = readme_output_block();
+  return text;
+}
+
+TEST(ScriptTest, WritesTheReadmesTextFlushingRightAfterEachLineEnd) {
+  // The end-to-end tests see the text and the exit status; here each line is seen to be its own
+  // write: the stream is flushed at every line end and nowhere else.
+  const std::string& expected = expected_output();
+  std::vector<std::size_t> line_ends;
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (expected[i] == '\n') {
+      line_ends.push_back(i + 1);
+    }
+  }
+  ASSERT_EQ(line_ends.size(), 11U);
+
+  FlushRecordingBuffer recording;
   const CapturedOutput captured;
+  std::cout.rdbuf(&recording);
   EXPECT_EQ(vorlin_main(), 0);
-  EXPECT_EQ(readme_output_block(), captured.out());
+  EXPECT_EQ(recording.str(), expected);
+  EXPECT_EQ(recording.flushed_at(), line_ends);
+}
+
+TEST(ScriptTest, AWriteThatFailsAnywhereEndsAsFailure) {
+  // Cut the output off after every possible number of characters: wherever the first write
+  // fails, even in the last line, the script says so and fails.
+  const std::string& expected = expected_output();
+  for (std::size_t written = 0; written < expected.size(); ++written) {
+    FailingAfterBuffer failing(written);
+    const CapturedOutput captured;
+    std::cout.rdbuf(&failing);
+    EXPECT_EQ(vorlin_main(), 1) << "after " << written << " characters";
+    EXPECT_EQ(captured.err(), "vorlin: write error\n") << "after " << written << " characters";
+    EXPECT_EQ(failing.str(), expected.substr(0, written));
+  }
 }
 
 }  // namespace
