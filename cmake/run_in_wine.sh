@@ -13,11 +13,9 @@
 # that wine starts by itself would hold on to the output, and ctest would wait for it to exit after
 # every test.
 wine=${WINE:-/usr/lib/wine/wine64}
-# Debian's wine comes without its preloader, which reserves the addresses that wine needs; with the
-# address space laid out at random, a start fails now and then ("failed to map the shared user
-# data"). Laid out the same each time, it does not. Some systems do not let a program fix it (a
-# container under Docker's default seccomp profile refuses the personality call), and there wine
-# runs as it is. That is tried once, on a command that does nothing, so no program starts twice.
+# Wine's address space is laid out the same each time where the system allows it, since Debian's
+# wine fails a start now and then otherwise (docs/windows.md says why). That is tried once, on a
+# command that does nothing, so no program starts twice.
 if setarch "$(uname -m)" -R true >/dev/null 2>&1; then
   layout=fixed
   in_wine() { setarch "$(uname -m)" -R "$wine" "$@"; }
@@ -35,10 +33,9 @@ WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
 shift
 
-# GoogleTest takes a path without a drive letter for a relative one, so the host path of its
-# report (CMake's test discovery hands every test program one) would land in a copy of that path
-# inside the working folder, and past Windows' path limit where the build folder's path is long.
-# Wine maps the host's root to the drive Z: of every prefix it makes.
+# GoogleTest takes a host path, which has no drive letter, for one relative to its working folder,
+# so the path of its report (CMake 4's test discovery hands one) is given on drive Z:, the host's
+# root in every prefix that wine makes.
 for arg do
   shift
   case $arg in
