@@ -235,7 +235,8 @@ TEST(SquareTest, ReturnsTheSquareAfterWritingTheSizeLine) {
   EXPECT_EQ(captured.out(), "size of T 4\nsize of T 4\nsize of T 8\nsize of T 8\nsize of T 2\n");
 }
 
-// The first block of the README fenced as text, with the line end before its closing fence.
+// The first block of the README fenced as text, with the line end before its closing fence: the
+// whole text that the script writes, in the one copy that the tests check.
 std::string readme_output_block() {
   const std::ifstream readme(kReadmePath, std::ios::binary);
   std::ostringstream contents;
@@ -251,16 +252,10 @@ std::string readme_output_block() {
   return text.substr(start + opening.size(), end + 1 - start - opening.size());
 }
 
-// The whole text that the script writes, as the README shows it: the one copy that the tests check.
-const std::string& expected_output() {
-  static const std::string text = readme_output_block();
-  return text;
-}
-
 TEST(ScriptTest, WritesTheReadmesTextFlushingRightAfterEachLineEnd) {
   // The end-to-end tests see the text and the exit status; here each line is seen to be its own
   // write: the stream is flushed at every line end and nowhere else.
-  const std::string& expected = expected_output();
+  const std::string expected = readme_output_block();
   std::vector<std::size_t> line_ends;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     if (expected[i] == '\n') {
@@ -280,7 +275,7 @@ TEST(ScriptTest, WritesTheReadmesTextFlushingRightAfterEachLineEnd) {
 TEST(ScriptTest, AWriteThatFailsAnywhereEndsAsFailure) {
   // Cut the output off after every possible number of characters: wherever the first write
   // fails, even in the last line, the script says so and fails.
-  const std::string& expected = expected_output();
+  const std::string expected = readme_output_block();
   for (std::size_t written = 0; written < expected.size(); ++written) {
     FailingAfterBuffer failing(written);
     const CapturedOutput captured;
