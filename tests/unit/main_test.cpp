@@ -1,5 +1,5 @@
 // Tests of the demonstration: larger_abs, square and the whole script, run in this process from the
-// program's own source, the script against the README's copy of its output.
+// program's own source, the script against the text that the README shows.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "expected_output_path.h"
 #include "komplex.h"
 #include "opaque.h"
-#include "readme_path.h"
 
 // The program's source is included as it is, with its entry point renamed so that the test
 // runner's main stays the only one. Everything it includes is already included above.
@@ -235,27 +235,21 @@ TEST(SquareTest, ReturnsTheSquareAfterWritingTheSizeLine) {
   EXPECT_EQ(captured.out(), "size of T 4\nsize of T 4\nsize of T 8\nsize of T 8\nsize of T 2\n");
 }
 
-// The first block of the README fenced as text, with the line end before its closing fence: the
-// whole text that the script writes, in the one copy that the tests check.
-std::string readme_output_block() {
-  const std::ifstream readme(kReadmePath, std::ios::binary);
-  std::ostringstream contents;
-  contents << readme.rdbuf();
-  const std::string text = contents.str();
-  const std::string opening = "\n```text\n";
-  const std::size_t start = text.find(opening);
-  const std::size_t end = text.find("\n```\n", start + 1);
-  if (start == std::string::npos || end == std::string::npos) {
-    ADD_FAILURE() << kReadmePath << " has no block fenced as text";
-    return "";
+// The whole text that the script writes, as the README shows it.
+std::string expected_output() {
+  const std::ifstream file(kExpectedOutputPath, std::ios::binary);
+  if (!file) {
+    ADD_FAILURE() << "cannot read " << kExpectedOutputPath;
   }
-  return text.substr(start + opening.size(), end + 1 - start - opening.size());
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
 }
 
 TEST(ScriptTest, WritesTheReadmesTextFlushingRightAfterEachLineEnd) {
   // The end-to-end tests see the text and the exit status; here each line is seen to be its own
   // write: the stream is flushed at every line end and nowhere else.
-  const std::string expected = readme_output_block();
+  const std::string expected = expected_output();
   std::vector<std::size_t> line_ends;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     if (expected[i] == '\n') {
@@ -275,7 +269,7 @@ TEST(ScriptTest, WritesTheReadmesTextFlushingRightAfterEachLineEnd) {
 TEST(ScriptTest, AWriteThatFailsAnywhereEndsAsFailure) {
   // Cut the output off after every possible number of characters: wherever the first write
   // fails, even in the last line, the script says so and fails.
-  const std::string expected = readme_output_block();
+  const std::string expected = expected_output();
   for (std::size_t written = 0; written < expected.size(); ++written) {
     FailingAfterBuffer failing(written);
     const CapturedOutput captured;

@@ -1,0 +1,119 @@
+// Planted faults for the end-to-end check: vorlin with one fault, chosen by FAULT when it is built,
+// of the kind that one case of the check exists to catch.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <thread>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+#define main vorlin_main
+#include "main.cpp"  // NOLINT(bugprone-suspicious-include): the program's own source, on purpose
+#undef main
+
+namespace {
+
+enum class Fault {
+  reads_its_input,
+  follows_the_locale,
+  ends_0_after_a_failed_write,
+  says_nothing_on_a_failed_write,
+  writes_to_standard_error,
+  answers_an_argument,
+  needs_its_environment,
+  writes_the_other_platforms_line_ends,
+  writes_skipped,
+  never_ends,
+  drops_a_blank_at_the_end_of_line_5,
+};
+
+// What the program writes, as a string.
+std::string output_of_vorlin() {
+  std::ostringstream captured;
+  std::streambuf* const standard_output = std::cout.rdbuf(captured.rdbuf());
+  vorlin_main();
+  std::cout.rdbuf(standard_output);
+  return captured.str();
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+}  // namespace
+
+int main(int argc, char** /*argv*/) {
+  switch (Fault::FAULT) {
+    case Fault::reads_its_input: {
+      std::string line;
+      std::getline(std::cin, line);
+      return vorlin_main();
+    }
+    case Fault::follows_the_locale:
+      std::cout.imbue(std::locale(""));
+      return vorlin_main();
+    case Fault::ends_0_after_a_failed_write:
+      vorlin_main();
+      return 0;
+    case Fault::says_nothing_on_a_failed_write:
+      std::cerr.rdbuf(nullptr);
+      return vorlin_main();
+    case Fault::writes_to_standard_error:
+      std::cerr << "vorlin: started\n";
+      return vorlin_main();
+    case Fault::answers_an_argument:
+      if (argc > 1) {
+        std::cout << "usage: vorlin\n";
+      }
+      return vorlin_main();
+    case Fault::needs_its_environment:
+      // HOME, since wine gives a Windows program variables of its own, but not this one.
+      if (std::getenv("HOME") == nullptr) {
+        std::cerr << "vorlin: HOME is not set\n";
+        return 1;
+      }
+      return vorlin_main();
+    case Fault::writes_the_other_platforms_line_ends: {
+#ifdef _WIN32
+      const std::string text = output_of_vorlin();
+      std::fflush(stdout);
+      _setmode(_fileno(stdout), _O_BINARY);
+      std::cout << text;
+#else
+      std::cout << replaced(output_of_vorlin(), "\n", "\r\n");
+#endif
+      return 0;
+    }
+    case Fault::writes_skipped:
+      std::cout << "Skipped: vorlin has nothing to do\n";
+      std::cerr << "Skipped: vorlin has nothing to do\n";
+      return 0;
+    case Fault::never_ends:
+      for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+      }
+    case Fault::drops_a_blank_at_the_end_of_line_5: {
+      std::string text = output_of_vorlin();
+      std::size_t line_5 = 0;
+      for (int line = 1; line < 5; ++line) {
+        line_5 = text.find('\n', line_5) + 1;
+      }
+      text.erase(text.find('\n', line_5) - 1, 1);
+      std::cout << text;
+      return 0;
+    }
+  }
+  return 0;
+}
