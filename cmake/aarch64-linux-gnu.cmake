@@ -1,7 +1,8 @@
 # Toolchain file: aarch64 Linux, cross-compiled with clang and Debian's arm64 cross libraries, and
 # run under qemu's user-mode emulator.
 #
-#   cmake -B build-arm64 --toolchain cmake/aarch64-linux-gnu.cmake
+#   cmake -B build-arm64 --toolchain cmake/aarch64-linux-gnu.cmake \
+#     -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=/usr/src/googletest
 #
 # CMake reads this file again for every check it compiles, in a scratch folder, so it only sets.
 # The emulator and the find-root-path modes are cache entries, so that a -D given on the command

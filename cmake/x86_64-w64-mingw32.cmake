@@ -1,7 +1,8 @@
 # Toolchain file: x86-64 Windows, cross-compiled with mingw-w64's g++ (POSIX threads) and run under
 # wine, with a wine prefix of the build's own in the top build folder.
 #
-#   cmake -B build-win --toolchain cmake/x86_64-w64-mingw32.cmake
+#   cmake -B build-win --toolchain cmake/x86_64-w64-mingw32.cmake \
+#     -DFETCHCONTENT_SOURCE_DIR_GOOGLETEST=/usr/src/googletest
 #
 # CMake reads this file again for every check it compiles, in a scratch folder, so it only sets.
 # The emulator and the find-root-path modes are cache entries, so that a -D given on the command

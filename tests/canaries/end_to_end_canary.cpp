@@ -44,14 +44,6 @@ std::string output_of_vorlin() {
   return captured.str();
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos;
-       at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
-
 }  // namespace
 
 int main(int argc, char** /*argv*/) {
@@ -92,7 +84,9 @@ int main(int argc, char** /*argv*/) {
       _setmode(_fileno(stdout), _O_BINARY);
       std::cout << text;
 #else
-      std::cout << replaced(output_of_vorlin(), "\n", "\r\n");
+      for (const char c : output_of_vorlin()) {
+        std::cout << (c == '\n' ? "\r\n" : std::string(1, c));
+      }
 #endif
       return 0;
     }
