@@ -32,7 +32,7 @@ class komplex {
   komplex() = default;
   /// Constructs the value (real,imag).
   komplex(T real, T imag);
-  /// Does nothing; user-provided, so that komplex is not trivially destructible.
+  /// Does nothing.
   ~komplex();
 
   /// Returns the real part.

@@ -112,7 +112,7 @@ using ComponentTypes = ::testing::Types<float, double>;
 TYPED_TEST_SUITE(KomplexTest, ComponentTypes, );
 
 // The tests of rounding need every operation rounded to its type. A build that keeps excess
-// precision, as g++ does with the x87 unit on 32-bit x86, cannot pass them, and they say why.
+// precision cannot pass them, and they say why.
 class KomplexRoundingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -197,8 +197,7 @@ TYPED_TEST(KomplexTest, AssignsAndAddsItselfThroughAReference) {
 }
 
 TYPED_TEST(KomplexTest, AMovedFromValueKeepsItsParts) {
-  // The destructor is user-provided, so komplex has no move operations: a move copies, and the
-  // source keeps its value, as with any value whose copies are member-wise.
+  // A move copies (komplex.h says why), so the source keeps its value.
   komplex<TypeParam> source(3, TypeParam(-7.25));
   const komplex<TypeParam> constructed(std::move(source));
   // NOLINTNEXTLINE(bugprone-use-after-move): what the move left behind is the case
@@ -319,8 +318,8 @@ TEST_F(KomplexRoundingTest, DoubleAbsIsThePlatformsRootOfTheExactSum) {
   EXPECT_EQ(komplex<double>(real, imag).abs(), platform_root)
       << std::hexfloat << "the platform's sqrt gives " << platform_root;
   if (platform_root != once_rounded) {
-    // mingw-w64's sqrt, which g++ calls at -O0, -Og and -Os instead of inlining the processor's
-    // root, takes the root on the x87 unit and rounds it twice. Nothing in komplex can mend that.
+    // A sqrt that rounds twice, as mingw-w64's does (docs/windows.md): nothing in komplex can mend
+    // that.
     std::ostringstream note;
     note << std::hexfloat << "this platform's sqrt is not correctly rounded: it gives "
          << platform_root << " for " << once_rounded << ", so komplex<double>::abs does too";
