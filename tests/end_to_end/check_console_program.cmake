@@ -118,12 +118,6 @@ file(WRITE "${input}" "${waiting}")
 execute_process(COMMAND ${prefix} ${PROGRAM} INPUT_FILE "${input}" OUTPUT_FILE "${out}"
                 ERROR_FILE "${err}" RESULT_VARIABLE status TIMEOUT ${TIMEOUT})
 
-# A file's bytes as hex digits, two a byte: file(READ) as text would drop each CR.
-function(read_hex variable file limit)
-  file(READ "${file}" hex LIMIT ${limit} HEX)
-  set(${variable} "${hex}" PARENT_SCOPE)
-endfunction()
-
 # The line that starts at byte start of hex as the failure shows it: in quotes, with line ends,
 # tabs, quotes, backslashes and other bytes that are not printable escaped, so that blanks at its
 # end stay visible.
@@ -172,10 +166,11 @@ function(expect_file what file expected)
   endif()
   file(SIZE "${file}" actual_size)
   file(SIZE "${expected_file}" expected_size)
-  # Enough of the file to show the first line that differs, however much the program wrote.
+  # Enough of the file to show the first line that differs, however much the program wrote, as hex
+  # digits, two a byte: file(READ) as text would drop each CR.
   math(EXPR limit "${expected_size} + 1000")
-  read_hex(expected_hex "${expected_file}" ${limit})
-  read_hex(actual_hex "${file}" ${limit})
+  file(READ "${expected_file}" expected_hex LIMIT ${limit} HEX)
+  file(READ "${file}" actual_hex LIMIT ${limit} HEX)
   string(LENGTH "${expected_hex}" expected_length)
   string(LENGTH "${actual_hex}" actual_length)
   set(byte 0)
@@ -218,7 +213,8 @@ elseif(NOT status STREQUAL expected_status)
 endif()
 
 if(failures)
-  # The command, each argument quoted where it is empty or holds a blank or a quote.
+  # The command as a shell reads it: an argument that is empty or holds a blank, a quote or a $
+  # in single quotes.
   set(command "")
   foreach(argument IN LISTS prefix PROGRAM)
     if(argument STREQUAL "" OR argument MATCHES "[ \t\n\"'$]")
