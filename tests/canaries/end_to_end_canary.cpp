@@ -1,10 +1,12 @@
 // Planted faults for the end-to-end check: vorlin with one fault, chosen by FAULT when it is built,
 // of the kind that one case of the check exists to catch.
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <locale>
 #include <sstream>
@@ -33,6 +35,10 @@ enum class Fault {
   writes_skipped,
   never_ends,
   drops_a_blank_at_the_end_of_line_5,
+  ignores_sigpipe,
+  ignores_a_failed_write,
+  // Not a fault: a write error that carries the system's reason, as many programs write it.
+  writes_the_reason_of_a_failed_write,
 };
 
 // What the program writes, as a string.
@@ -44,9 +50,34 @@ std::string output_of_vorlin() {
   return captured.str();
 }
 
+// Whether the environment holds a variable of the caller's: under wine, one that wine does not
+// give every Windows program of its own, even from an empty environment (Debian 12's wine 8).
+bool has_a_variable_of_the_callers(char** environment) {
+#ifdef _WIN32
+  const std::string wines_own =
+      " ALLUSERSPROFILE APPDATA CLIENTNAME COMPUTERNAME ComSpec CommonProgramFiles"
+      " CommonProgramFiles(x86) CommonProgramW6432 HOMEDRIVE HOMEPATH LOCALAPPDATA LOGONSERVER"
+      " NUMBER_OF_PROCESSORS OS PATH PATHEXT PROCESSOR_ARCHITECTURE PROCESSOR_IDENTIFIER"
+      " PROCESSOR_LEVEL PROCESSOR_REVISION PUBLIC ProgramData ProgramFiles ProgramFiles(x86)"
+      " ProgramW6432 SESSIONNAME SystemDrive SystemRoot TEMP TMP USERDOMAIN USERNAME USERPROFILE"
+      " windir winsysdir ";
+  for (char** variable = environment; *variable != nullptr; ++variable) {
+    const std::string entry(*variable);
+    const std::string name = entry.substr(0, entry.find('=', 1));
+    if (name.rfind("WINE", 0) != 0 && name.rfind('=', 0) != 0 &&
+        wines_own.find(" " + name + " ") == std::string::npos) {
+      return true;
+    }
+  }
+  return false;
+#else
+  return *environment != nullptr;
+#endif
+}
+
 }  // namespace
 
-int main(int argc, char** /*argv*/) {
+int main(int argc, char** /*argv*/, char** environment) {
   switch (Fault::FAULT) {
     case Fault::reads_its_input: {
       std::string line;
@@ -71,9 +102,8 @@ int main(int argc, char** /*argv*/) {
       }
       return vorlin_main();
     case Fault::needs_its_environment:
-      // HOME, since wine gives a Windows program variables of its own, but not this one.
-      if (std::getenv("HOME") == nullptr) {
-        std::cerr << "vorlin: HOME is not set\n";
+      if (!has_a_variable_of_the_callers(environment)) {
+        std::cerr << "vorlin: the environment is empty\n";
         return 1;
       }
       return vorlin_main();
@@ -106,6 +136,25 @@ int main(int argc, char** /*argv*/) {
       }
       text.erase(text.find('\n', line_5) - 1, 1);
       std::cout << text;
+      return 0;
+    }
+    case Fault::ignores_sigpipe:
+#ifdef SIGPIPE  // Windows has none.
+      std::signal(SIGPIPE, SIG_IGN);
+#endif
+      return vorlin_main();
+    case Fault::ignores_a_failed_write:
+      std::cerr.rdbuf(nullptr);
+      vorlin_main();
+      return 0;
+    case Fault::writes_the_reason_of_a_failed_write: {
+      const std::string text = output_of_vorlin();
+      if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+          std::fflush(stdout) != 0) {
+        const int reason = errno;
+        std::cerr << "vorlin: write error: " << std::strerror(reason) << '\n';
+        return 1;
+      }
       return 0;
     }
   }

@@ -1,36 +1,28 @@
-# Runs a console program that reads nothing and writes a fixed text, as a user runs it, in one of
-# the cases below, and fails with a message that names the case, the command as run and each thing
-# that went wrong. Standard output and error go through files, which keep every byte.
+# Runs one case of the end-to-end tests on a console program; end_to_end_tests.cmake beside it says
+# what each case gives the program and what the program must do. ctest runs it as that module's
+# tests say, and a user can run it by hand, on any build of a program:
 #
 #   cmake -DCASE=<case> "-DPROGRAM=[<emulator>;<arg>...;]<program>" -DEXPECTED=<file>
-#         "-DWRITE_ERROR=<message>" -DWORK=<folder> [-DCRLF=ON] [-DLOCALE=<locale>]
-#         [-DTIMEOUT=<seconds>] -P check_console_program.cmake
+#         {"-DWRITE_ERROR=<line>" | "-DWRITE_ERROR_REGEX=<regex>"} -DWORK=<folder>
+#         [-DWINDOWS=ON] [-DLOCALE=<locale>] [-DTIMEOUT=<seconds>] -P check_console_program.cmake
 #
-# EXPECTED holds the text the program must write, with LF line ends; where CRLF is on (a Windows
-# program's text streams write CR LF), every line must end in CR LF. WRITE_ERROR is the line it must
-# write on standard error where its output cannot be written. The script writes only its own files
-# in WORK, named after the case, and a rerun overwrites them. Each run of the program may take
-# TIMEOUT seconds (default 30).
-#
-#   output              the whole text, nothing on standard error, exit status 0
-#   arguments           the same, whatever the arguments
-#   empty_environment   the same, with no environment at all
-#   input               the same, with input waiting, which stays unread
-#   locale              the same, where the environment names the decimal-comma locale LOCALE
-#                       (default de_DE.UTF-8); skipped, saying so, where it is not installed
-#   unwritable_output   where every write fails: WRITE_ERROR on standard error, exit status 1
-#   no_output           the same, with no standard output at all
-#
-# Every case but output starts the program through a POSIX host's own tools (sh, env, /dev/full,
-# locale) and fails, saying so, on a host that lacks them.
+# WINDOWS says that the program is a Windows one: its text streams write CR LF, and it has no
+# SIGPIPE. The script runs the program through sh in the folder WORK, where it writes only files
+# named after the case (a rerun overwrites them), and fails with a message that names each thing
+# that went wrong and the command as the shell ran it there.
 
 cmake_minimum_required(VERSION 3.25)
-foreach(variable CASE PROGRAM EXPECTED WRITE_ERROR WORK)
-  if(NOT DEFINED ${variable})
+set(write_error_given "")
+if(DEFINED WRITE_ERROR OR DEFINED WRITE_ERROR_REGEX)
+  set(write_error_given yes)
+endif()
+foreach(variable CASE PROGRAM EXPECTED WORK write_error_given)
+  if("${${variable}}" STREQUAL "")
     message(FATAL_ERROR
             "usage: cmake -DCASE=<case> \"-DPROGRAM=[<emulator>;...;]<program>\" "
-            "-DEXPECTED=<file> \"-DWRITE_ERROR=<message>\" -DWORK=<folder> [-DCRLF=ON] "
-            "[-DLOCALE=<locale>] [-DTIMEOUT=<seconds>] -P check_console_program.cmake")
+            "-DEXPECTED=<file> {\"-DWRITE_ERROR=<line>\" | \"-DWRITE_ERROR_REGEX=<regex>\"} "
+            "-DWORK=<folder> [-DWINDOWS=ON] [-DLOCALE=<locale>] [-DTIMEOUT=<seconds>] "
+            "-P check_console_program.cmake")
   endif()
 endforeach()
 if(NOT DEFINED LOCALE)
@@ -40,83 +32,100 @@ if(NOT DEFINED TIMEOUT)
   set(TIMEOUT 30)
 endif()
 set(line_end "\n")
-if(CRLF)
+if(WINDOWS)
   set(line_end "\r\n")
 endif()
+find_program(shell sh NO_CACHE)
+if(NOT shell)
+  message(FATAL_ERROR "the case ${CASE} needs sh, which a POSIX host has and this one lacks")
+endif()
+
+# Words as a POSIX shell reads them: each that is empty or holds anything but letters, digits and
+# a few marks, in single quotes.
+function(shell_words variable)
+  set(words "")
+  foreach(word IN LISTS ARGN)
+    if(NOT word MATCHES "^[A-Za-z0-9_./:=+,%@-]+$")
+      string(REPLACE "'" "'\\''" word "${word}")
+      set(word "'${word}'")
+    endif()
+    string(APPEND words " ${word}")
+  endforeach()
+  string(STRIP "${words}" words)
+  set(${variable} "${words}" PARENT_SCOPE)
+endfunction()
 
 file(READ "${EXPECTED}" text)
 string(REPLACE "\n" "${line_end}" text "${text}")
-
 file(MAKE_DIRECTORY "${WORK}")
-set(input "${WORK}/${CASE}.stdin")
-set(out "${WORK}/${CASE}.stdout")
-set(err "${WORK}/${CASE}.stderr")
-set(unread "${WORK}/${CASE}.unread")
-set(waiting "")
 
-# What comes before the program's command, and the script that sh -c runs it with ("$@"), with the
-# arguments that come before the program's command.
-set(prefix)
-set(shell)
-set(shell_arguments)
-set(expected_out "${text}")
+# The files of the case, by their names in WORK, where the shell runs the command.
+set(in "${CASE}.stdin")
+set(out "${CASE}.stdout")
+set(err "${CASE}.stderr")
+set(unread "${CASE}.unread")
+shell_words(program ${PROGRAM})
+set(waiting "")
+set(redirections "<${in} >${out} 2>${err}")
+set(command "${program} ${redirections}")
 set(expected_err "")
 set(expected_status 0)
+set(write_error_expected FALSE)
 if(CASE STREQUAL "output")
 elseif(CASE STREQUAL "arguments")
-  # Given by the shell, since a CMake list cannot hold the empty one.
-  set(shell [["$@" --help -v "two words" ""]])
+  set(command "${program} --help -v 'two words' '' ${redirections}")
 elseif(CASE STREQUAL "empty_environment")
-  set(prefix env -i)
+  set(command "env -i ${command}")
 elseif(CASE STREQUAL "input")
-  # The program and cat share the file's offset, so cat copies what the program left. (No
-  # semicolons: a CMake list would split the script there.)
+  # The program and cat share the input's offset, so cat copies what the program left.
   set(waiting "1 2 3\n")
-  set(shell [[
-    unread=$1 && shift
-    "$@" -
-    status=$?
-    cat >"$unread"
-    exit "$status"]])
-  set(shell_arguments "${unread}")
+  set(command "(${program} -; status=$?; cat >${unread}; exit \"$status\") ${redirections}")
 elseif(CASE STREQUAL "locale")
-  execute_process(COMMAND env LC_ALL=${LOCALE} locale decimal_point OUTPUT_VARIABLE point
-                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  find_program(locale_tool locale NO_CACHE)
+  if(NOT locale_tool)
+    message(FATAL_ERROR "the case ${CASE} needs locale, which a POSIX host has and this one lacks")
+  endif()
+  execute_process(COMMAND env LC_ALL=${LOCALE} "${locale_tool}" decimal_point
+                  OUTPUT_VARIABLE point OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
   if(NOT point STREQUAL ",")
     # The case cannot fail here: the first words of the output tell ctest that it skipped.
     message("Skipped: the locale ${LOCALE} is not installed here, or has no decimal comma")
     return()
   endif()
-  set(prefix env LC_ALL=${LOCALE})
-elseif(CASE STREQUAL "unwritable_output")
-  if(NOT EXISTS /dev/full)
-    message(FATAL_ERROR "the case ${CASE} needs /dev/full, which this host lacks")
+  shell_words(assignment "LC_ALL=${LOCALE}")
+  set(command "env ${assignment} ${command}")
+elseif(CASE MATCHES "^(unwritable_output|no_output|closed_pipe)$")
+  # No standard output to read.
+  set(out "")
+  set(expected_err "${WRITE_ERROR}${line_end}")
+  set(expected_status 1)
+  set(write_error_expected TRUE)
+  if(CASE STREQUAL "unwritable_output")
+    if(NOT EXISTS /dev/full)
+      message(FATAL_ERROR "the case ${CASE} needs /dev/full, which this host lacks")
+    endif()
+    set(command "${program} <${in} >/dev/full 2>${err}")
+  elseif(CASE STREQUAL "no_output")
+    set(command "${program} <${in} >&- 2>${err}")
+  else()
+    # A FIFO opened for reading and writing lets the shell open it for writing at once; closing
+    # the first leaves no reader, before the program starts.
+    set(fifo "${CASE}.fifo")
+    string(CONCAT command "([ -p ${fifo} ] || mkfifo ${fifo}) && "
+                  "(exec 3<>${fifo} >${fifo} 3<&- && ${program}) <${in} 2>${err}")
+    if(NOT WINDOWS)
+      set(expected_err "")
+      set(expected_status 141)
+      set(write_error_expected FALSE)
+    endif()
   endif()
-  set(out /dev/full)
-  set(expected_err "${WRITE_ERROR}${line_end}")
-  set(expected_status 1)
-elseif(CASE STREQUAL "no_output")
-  set(shell [["$@" >&-]])
-  set(expected_out "")
-  set(expected_err "${WRITE_ERROR}${line_end}")
-  set(expected_status 1)
 else()
   message(FATAL_ERROR "no case '${CASE}'")
 endif()
-if(shell)
-  set(prefix sh -c "${shell}" sh ${shell_arguments})
-endif()
-if(prefix)
-  list(GET prefix 0 tool)
-  find_program(tool_path ${tool} NO_CACHE)
-  if(NOT tool_path)
-    message(FATAL_ERROR "the case ${CASE} needs ${tool}, which a POSIX host has and this one lacks")
-  endif()
-endif()
 
-file(WRITE "${input}" "${waiting}")
-execute_process(COMMAND ${prefix} ${PROGRAM} INPUT_FILE "${input}" OUTPUT_FILE "${out}"
-                ERROR_FILE "${err}" RESULT_VARIABLE status TIMEOUT ${TIMEOUT})
+file(WRITE "${WORK}/${in}" "${waiting}")
+execute_process(COMMAND "${shell}" -c "${command}" WORKING_DIRECTORY "${WORK}"
+                RESULT_VARIABLE status TIMEOUT ${TIMEOUT})
 
 # The line that starts at byte start of hex as the failure shows it: in quotes, with line ends,
 # tabs, quotes, backslashes and other bytes that are not printable escaped, so that blanks at its
@@ -153,10 +162,27 @@ function(shown_line variable hex start)
   set(${variable} "${shown}\"" PARENT_SCOPE)
 endfunction()
 
+# A program that was ended is named first: what it left in its files is incomplete.
+set(failures "")
+if(status MATCHES "timeout")
+  string(APPEND failures "\nthe program did not end within ${TIMEOUT} s")
+elseif(NOT status STREQUAL expected_status)
+  set(expected_as "${expected_status}")
+  if(expected_status STREQUAL "141")
+    set(expected_as "141, as a shell shows a program ended by SIGPIPE")
+  endif()
+  string(APPEND failures "\nthe exit status is ${status}, not ${expected_as}")
+endif()
+
 # Each file against what it must hold, byte for byte; where they differ, the first line that does,
 # as it must be and as it is, and the sizes.
-set(failures "")
 function(expect_file what file expected)
+  set(file "${WORK}/${file}")
+  if(NOT EXISTS "${file}")
+    string(APPEND failures "\n${what}: the shell wrote no file ${file}")
+    set(failures "${failures}" PARENT_SCOPE)
+    return()
+  endif()
   set(expected_file "${file}.expected")
   file(WRITE "${expected_file}" "${expected}")
   file(SHA256 "${file}" actual_hash)
@@ -199,31 +225,49 @@ function(expect_file what file expected)
                          "\n  line ${line} is      ${actual_line}")
   set(failures "${failures}" PARENT_SCOPE)
 endfunction()
-if(NOT out STREQUAL "/dev/full")
-  expect_file("standard output" "${out}" "${expected_out}")
+
+# Standard error where a write failed, given a pattern for its line: one line, ended as the
+# platform's lines are, that the pattern matches whole.
+function(expect_write_error_line)
+  set(file "${WORK}/${err}")
+  file(SIZE "${file}" size)
+  file(READ "${file}" hex LIMIT 4096 HEX)
+  string(REGEX MATCHALL ".." bytes "${hex}")
+  string(HEX "${line_end}" line_end_hex)
+  string(LENGTH "${line_end}" line_end_length)
+  math(EXPR last "${size} - 1")
+  math(EXPR line_length "${size} - ${line_end_length}")
+  list(FIND bytes 0a first_lf)
+  list(FIND bytes 0d first_cr)
+  set(line "")
+  if(line_length GREATER 0 AND first_lf EQUAL last)
+    file(READ "${file}" line LIMIT ${line_length})
+  endif()
+  if(NOT first_lf EQUAL last OR NOT hex MATCHES "${line_end_hex}$"
+     OR NOT (first_cr EQUAL -1 OR first_cr EQUAL line_length)
+     OR NOT line MATCHES "^(${WRITE_ERROR_REGEX})$")
+    shown_line(shown "${hex}" 0)
+    string(APPEND failures "\nstandard error is not one line that matches '${WRITE_ERROR_REGEX}'"
+                           ", ended by the platform's line end: its first line is ${shown}")
+    set(failures "${failures}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+if(out)
+  expect_file("standard output" "${out}" "${text}")
 endif()
-expect_file("standard error" "${err}" "${expected_err}")
-if(CASE STREQUAL "input")
+if(write_error_expected AND DEFINED WRITE_ERROR_REGEX)
+  expect_write_error_line()
+else()
+  expect_file("standard error" "${err}" "${expected_err}")
+endif()
+if(CASE STREQUAL "input" AND NOT status MATCHES "timeout")
   expect_file("the input left unread" "${unread}" "${waiting}")
-endif()
-if(status MATCHES "timeout")
-  string(APPEND failures "\nthe program did not end within ${TIMEOUT} s")
-elseif(NOT status STREQUAL expected_status)
-  string(APPEND failures "\nthe exit status is ${status}, not ${expected_status}")
 endif()
 
 if(failures)
-  # The command as a shell reads it: an argument that is empty or holds a blank, a quote or a $
-  # in single quotes.
-  set(command "")
-  foreach(argument IN LISTS prefix PROGRAM)
-    if(argument STREQUAL "" OR argument MATCHES "[ \t\n\"'$]")
-      string(REPLACE "'" "'\\''" argument "${argument}")
-      set(argument "'${argument}'")
-    endif()
-    string(APPEND command " ${argument}")
-  endforeach()
   # NOTICE keeps the message as it is; FATAL_ERROR would fold its blanks.
-  message(NOTICE "The case ${CASE} failed:${failures}\nThe command:${command}")
+  message(NOTICE "The case ${CASE} failed:${failures}\n"
+                 "The command, as a POSIX shell runs it in ${WORK}:\n  ${command}")
   message(FATAL_ERROR "The case ${CASE} failed.")
 endif()

@@ -1,54 +1,149 @@
-# add_end_to_end_tests(<name> PROGRAM <program> EXPECTED_OUTPUT <file> WRITE_ERROR <message>
-#                      [CASES <case>...] [LOCALE <locale>] [TIMEOUT <seconds>])
+# End-to-end tests of a console program that reads nothing and writes a fixed text, run as a user
+# runs it: a separate process whose standard output, standard error and exit status are checked,
+# byte for byte, in each of the cases below.
 #
-# Tests a console program that reads nothing and writes a fixed text as a user runs it: a test
-# <name>.<case> for each case of check_console_program.cmake (all of them unless CASES names some),
-# which runs PROGRAM (a path, or a generator expression such as $<TARGET_FILE:app>) through the
-# build's emulator where the build is for another machine. EXPECTED_OUTPUT is the file that holds
-# the text the program must write, with LF line ends; a program built for Windows must write CR LF.
-# WRITE_ERROR is the line it must write on standard error where its output cannot be written.
-# LOCALE is the decimal-comma locale of the case locale, TIMEOUT the seconds that each run of the
-# program may take (the script's defaults: de_DE.UTF-8, 30). Each case works in a folder of its own
-# in the current build folder.
-set(end_to_end_script "${CMAKE_CURRENT_LIST_DIR}/check_console_program.cmake")
+#   enable_testing()
+#   include(<this folder>/end_to_end_tests.cmake)
+#   add_end_to_end_tests(<name> PROGRAM <program> EXPECTED_OUTPUT <file>
+#                        {WRITE_ERROR <line> | WRITE_ERROR_REGEX <regex>}
+#                        [CASES <case>...] [LOCALE <locale>] [TIMEOUT <seconds>])
+#
+# Needs CMake 3.25 or newer and a POSIX host (sh, env, cat, mkfifo, locale, /dev/full), on which
+# the program may run under the build's emulator. Copy this folder whole: the function runs the
+# script beside it, check_console_program.cmake, once a case.
+#
+# add_end_to_end_tests adds a test <name>.<case> for each case below (all of them unless CASES
+# names some), which works in a folder of its own, <current build folder>/<name>.<case>.
+# - PROGRAM: a path, or a generator expression such as $<TARGET_FILE:app>; a cross build runs it
+#   through CMAKE_CROSSCOMPILING_EMULATOR.
+# - EXPECTED_OUTPUT: the file that holds the text the program must write, with LF line ends (a
+#   relative path is taken from the calling folder's source folder); a program built for Windows
+#   must write CR LF.
+# - WRITE_ERROR: the line the program must write on standard error where its output cannot be
+#   written; or WRITE_ERROR_REGEX, a regular expression that the whole of that line must match, for
+#   a line that carries the system's reason ("app: write error: .+").
+# - LOCALE: the decimal-comma locale of the case locale (default de_DE.UTF-8).
+# - TIMEOUT: the seconds that each run of the program may take (default 30); a program that has
+#   not ended by then is ended, and the case fails, saying so first.
+# Each argument is checked when the function is called, and configure stops at one it cannot take.
+#
+# The cases, each with what it gives the program and what the program must do:
+#   output             no argument, an empty input: the whole text on standard output, nothing on
+#                      standard error, exit status 0
+#   arguments          the arguments --help, -v, "two words" and "": the same
+#   empty_environment  no environment variable at all: the same
+#   input              the argument - and a line of input, which must stay unread: the same
+#   locale             LC_ALL set to LOCALE: the same (a program that follows the locale writes
+#                      3,5 for 3.5)
+#   unwritable_output  a standard output on which every write fails (/dev/full): the write error
+#                      line on standard error, exit status 1
+#   no_output          no standard output at all (closed): the same
+#   closed_pipe        a standard output that is a pipe whose reader has gone before the program
+#                      starts: ended by SIGPIPE (a shell's status 141), nothing on standard error;
+#                      a Windows program, which has no SIGPIPE, as in unwritable_output
+# A build for Windows has no case locale: mingw-w64's libstdc++ knows only the C locale, so no
+# program built with it can take a decimal comma from the environment, and the case could not fail.
+#
+# The case locale skips where LOCALE is not installed or has no decimal comma: its first words are
+# then "Skipped: ", which the test's SKIP_REGULAR_EXPRESSION "^Skipped: " matches. ctest lists it
+# as skipped, and shows why only with -V. Nothing that the program writes can make a case skip,
+# since a failed case shows it only after its own first words. A failed case shows each thing that
+# went wrong (for a file that differs, its first line that does, as it must be and as it is) and
+# then the command, which a POSIX shell in the case's folder runs as the case ran it.
+include_guard(GLOBAL)
 
+# The function keeps the policies in force where it is defined. Where CMake has it, CMP0174 lets
+# cmake_parse_arguments keep an empty value, which the function then refuses, with no warning.
+cmake_policy(PUSH)
+if(POLICY CMP0174)
+  cmake_policy(SET CMP0174 NEW)
+endif()
 function(add_end_to_end_tests name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "PROGRAM;EXPECTED_OUTPUT;WRITE_ERROR;LOCALE;TIMEOUT"
-                        "CASES")
-  foreach(required PROGRAM EXPECTED_OUTPUT WRITE_ERROR)
-    if(NOT arg_${required})
-      message(FATAL_ERROR "add_end_to_end_tests(${name}) needs ${required}")
+  set(call "add_end_to_end_tests(${name})")
+  set(one_value PROGRAM EXPECTED_OUTPUT WRITE_ERROR WRITE_ERROR_REGEX LOCALE TIMEOUT)
+  set(all_cases output arguments empty_environment input locale unwritable_output no_output
+                closed_pipe)
+  if(name STREQUAL "" OR name IN_LIST one_value OR name STREQUAL "CASES")
+    message(FATAL_ERROR "add_end_to_end_tests needs the tests' name first, not '${name}'")
+  endif()
+  set(script "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_console_program.cmake")
+  if(NOT EXISTS "${script}")
+    message(FATAL_ERROR "${call}: ${script} is missing; copy the folder of "
+                        "end_to_end_tests.cmake whole")
+  endif()
+
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "${one_value}" "CASES")
+  if(DEFINED arg_UNPARSED_ARGUMENTS)
+    list(JOIN arg_UNPARSED_ARGUMENTS " " unknown)
+    message(FATAL_ERROR "${call}: unknown arguments '${unknown}'; it takes PROGRAM, "
+                        "EXPECTED_OUTPUT, WRITE_ERROR or WRITE_ERROR_REGEX, CASES, LOCALE, TIMEOUT")
+  endif()
+  foreach(keyword IN LISTS arg_KEYWORDS_MISSING_VALUES)
+    message(FATAL_ERROR "${call}: ${keyword} has no value")
+  endforeach()
+  # Without CMP0174, cmake_parse_arguments drops an empty value as if its keyword were not there.
+  math(EXPR last "${ARGC} - 2")
+  foreach(at RANGE 1 ${last})
+    math(EXPR next "${at} + 1")
+    if("${ARGV${at}}" IN_LIST one_value AND "${ARGV${next}}" STREQUAL "")
+      message(FATAL_ERROR "${call}: ${ARGV${at}} has an empty value")
     endif()
   endforeach()
-  set(cases ${arg_CASES})
-  if(NOT cases)
-    set(cases output arguments empty_environment input locale unwritable_output no_output)
+  foreach(keyword PROGRAM EXPECTED_OUTPUT)
+    if(NOT DEFINED arg_${keyword})
+      message(FATAL_ERROR "${call}: ${keyword} is missing")
+    endif()
+  endforeach()
+  if(DEFINED arg_WRITE_ERROR AND DEFINED arg_WRITE_ERROR_REGEX)
+    message(FATAL_ERROR "${call}: WRITE_ERROR and WRITE_ERROR_REGEX are both given; it takes one")
+  elseif(DEFINED arg_WRITE_ERROR)
+    set(write_error "-DWRITE_ERROR=${arg_WRITE_ERROR}")
+  elseif(DEFINED arg_WRITE_ERROR_REGEX)
+    set(write_error "-DWRITE_ERROR_REGEX=${arg_WRITE_ERROR_REGEX}")
+  else()
+    message(FATAL_ERROR "${call}: WRITE_ERROR (or WRITE_ERROR_REGEX) is missing")
   endif()
-  # mingw-w64's libstdc++ knows only the C locale, so no program built with it can take a decimal
-  # comma from the environment, and there the case could not fail.
+  set(options)
+  if(DEFINED arg_TIMEOUT)
+    if(NOT arg_TIMEOUT MATCHES "^([0-9]+|[0-9]*\\.[0-9]+)$" OR arg_TIMEOUT MATCHES "^[0.]+$")
+      message(FATAL_ERROR "${call}: TIMEOUT is '${arg_TIMEOUT}', not a positive number of seconds")
+    endif()
+    list(APPEND options "-DTIMEOUT=${arg_TIMEOUT}")
+  endif()
+  if(DEFINED arg_LOCALE)
+    list(APPEND options "-DLOCALE=${arg_LOCALE}")
+  endif()
+  set(cases ${all_cases})
+  if(DEFINED arg_CASES)
+    set(cases ${arg_CASES})
+    foreach(case IN LISTS cases)
+      if(NOT case IN_LIST all_cases)
+        list(JOIN all_cases ", " known)
+        message(FATAL_ERROR "${call}: CASES names '${case}'; the cases are ${known}")
+      endif()
+    endforeach()
+  endif()
   if(WIN32)
     list(REMOVE_ITEM cases locale)
+    list(APPEND options -DWINDOWS=ON)
+  endif()
+
+  set(expected "${arg_EXPECTED_OUTPUT}")
+  if(NOT IS_ABSOLUTE "${expected}" AND NOT expected MATCHES "^\\$<")
+    set(expected "${CMAKE_CURRENT_SOURCE_DIR}/${expected}")
   endif()
   set(program "${arg_PROGRAM}")
   if(CMAKE_CROSSCOMPILING)
     set(program ${CMAKE_CROSSCOMPILING_EMULATOR} "${arg_PROGRAM}")
   endif()
-  set(options)
-  foreach(option LOCALE TIMEOUT)
-    if(DEFINED arg_${option})
-      list(APPEND options "-D${option}=${arg_${option}}")
-    endif()
-  endforeach()
   foreach(case IN LISTS cases)
     add_test(NAME ${name}.${case}
              COMMAND "${CMAKE_COMMAND}" -DCASE=${case} "-DPROGRAM=${program}"
-                     "-DEXPECTED=${arg_EXPECTED_OUTPUT}" "-DWRITE_ERROR=${arg_WRITE_ERROR}"
-                     "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}.${case}" "-DCRLF=${WIN32}"
-                     ${options} -P "${end_to_end_script}")
-    # Only the script's own words, first in the output, say that the case skipped: nothing that
-    # the program writes can.
+                     "-DEXPECTED=${expected}" "${write_error}"
+                     "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}.${case}" ${options} -P "${script}")
     if(case STREQUAL "locale")
       set_tests_properties(${name}.${case} PROPERTIES SKIP_REGULAR_EXPRESSION "^Skipped: ")
     endif()
   endforeach()
 endfunction()
+cmake_policy(POP)
