@@ -19,8 +19,6 @@
 // NOLINTNEXTLINE(google-build-using-namespace,google-global-names-in-headers): kept on purpose
 using namespace std;
 
-// A complex number whose real and imaginary parts are both of type T.
-//
 // Copy construction and copy assignment are the implicit member-wise ones. The destructor is
 // user-provided (and does nothing), so komplex is not trivially destructible, containers of it run
 // the destructor for every element they destroy, and it has no implicit moves: a move copies.
@@ -44,7 +42,8 @@ class komplex {
   /// Replaces the imaginary part.
   void Set_imag(T imag) { _imag = imag; }
 
-  /// Returns the magnitude sqrt(re*re + im*im), computed in T without scaling against overflow.
+  /// Returns the magnitude sqrt(re*re + im*im), its sum in T's arithmetic (int's for char and
+  /// short) and not scaled against overflow: for an integral T it must fit that arithmetic's type.
   // For an integral T the root is the double one, truncated toward zero on its way back to T.
   T abs() const { return static_cast<T>(sqrt(_real * _real + _imag * _imag)); }
 
