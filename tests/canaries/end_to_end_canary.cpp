@@ -1,5 +1,5 @@
 // Planted faults for the end-to-end check: vorlin with one fault, chosen by FAULT when it is built,
-// of the kind that one case of the check exists to catch.
+// of the kind that one case of the check exists to catch. WRITE_ERROR is vorlin's write error line.
 
 #include <cerrno>
 #include <chrono>
@@ -152,7 +152,7 @@ int main(int argc, char** /*argv*/, char** environment) {
       if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
           std::fflush(stdout) != 0) {
         const int reason = errno;
-        std::cerr << "vorlin: write error: " << std::strerror(reason) << '\n';
+        std::cerr << WRITE_ERROR << ": " << std::strerror(reason) << '\n';
         return 1;
       }
       return 0;

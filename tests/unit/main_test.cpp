@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "expected_output_path.h"
+#include "expected_output.h"
 #include "komplex.h"
 #include "opaque.h"
 
@@ -275,7 +275,8 @@ TEST(ScriptTest, AWriteThatFailsAnywhereEndsAsFailure) {
     const CapturedOutput captured;
     std::cout.rdbuf(&failing);
     EXPECT_EQ(vorlin_main(), 1) << "after " << written << " characters";
-    EXPECT_EQ(captured.err(), "vorlin: write error\n") << "after " << written << " characters";
+    EXPECT_EQ(captured.err(), std::string(kWriteError) + "\n")
+        << "after " << written << " characters";
     EXPECT_EQ(failing.str(), expected.substr(0, written));
   }
 }
