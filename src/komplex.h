@@ -42,8 +42,8 @@ class komplex {
   /// Replaces the imaginary part.
   void Set_imag(T imag) { _imag = imag; }
 
-  /// Returns the magnitude sqrt(re*re + im*im), its sum in T's arithmetic (int's for char and
-  /// short) and not scaled against overflow: for an integral T it must fit that arithmetic's type.
+  /// Returns the magnitude sqrt(re*re + im*im), the sum computed as C++ computes it for T (in int
+  /// for a type narrower than int) and not scaled: for an integral T, the sum must fit that type.
   // For an integral T the root is the double one, truncated toward zero on its way back to T.
   T abs() const { return static_cast<T>(sqrt(_real * _real + _imag * _imag)); }
 
