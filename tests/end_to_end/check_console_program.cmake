@@ -268,6 +268,7 @@ endif()
 if(failures)
   # NOTICE keeps the message as it is; FATAL_ERROR would fold its blanks.
   message(NOTICE "The case ${CASE} failed:${failures}\n"
-                 "The command, as a POSIX shell runs it in ${WORK}:\n  ${command}")
+                 "The command, as a POSIX shell runs it in ${WORK} (status ${status}):\n"
+                 "  ${command}")
   message(FATAL_ERROR "The case ${CASE} failed.")
 endif()

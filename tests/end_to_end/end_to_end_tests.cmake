@@ -49,7 +49,8 @@
 # as skipped, and shows why only with -V. Nothing that the program writes can make a case skip,
 # since a failed case shows it only after its own first words. A failed case shows each thing that
 # went wrong (for a file that differs, its first line that does, as it must be and as it is) and
-# then the command, which a POSIX shell in the case's folder runs as the case ran it.
+# then the status it ended with and the command, which a POSIX shell in the case's folder runs as
+# the case ran it.
 include_guard(GLOBAL)
 
 # The function keeps the policies in force where it is defined. Where CMake has it, CMP0174 lets
