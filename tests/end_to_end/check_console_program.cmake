@@ -108,8 +108,8 @@ elseif(CASE MATCHES "^(unwritable_output|no_output|closed_pipe)$")
   elseif(CASE STREQUAL "no_output")
     set(command "${program} <${in} >&- 2>${err}")
   else()
-    # A FIFO opened for reading and writing lets the shell open it for writing at once; closing
-    # the first leaves no reader, before the program starts.
+    # A FIFO opened for reading and writing (Linux allows it; POSIX leaves it open) lets the shell
+    # open it for writing at once; closing the first leaves no reader, before the program starts.
     set(fifo "${CASE}.fifo")
     string(CONCAT command "([ -p ${fifo} ] || mkfifo ${fifo}) && "
                   "(exec 3<>${fifo} >${fifo} 3<&- && ${program}) <${in} 2>${err}")

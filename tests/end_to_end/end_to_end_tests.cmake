@@ -8,8 +8,9 @@
 #                        {WRITE_ERROR <line> | WRITE_ERROR_REGEX <regex>}
 #                        [CASES <case>...] [LOCALE <locale>] [TIMEOUT <seconds>])
 #
-# Needs CMake 3.25 or newer and a POSIX host (sh, env, cat, mkfifo, locale, /dev/full), on which
-# the program may run under the build's emulator. Copy this folder whole: the function runs the
+# Needs CMake 3.25 or newer and a POSIX host (sh, env, cat, mkfifo, locale, /dev/full, and a FIFO
+# that opens for reading and writing at once, as on Linux), on which the program may run under the
+# build's emulator. Copy this folder whole: the function runs the
 # script beside it, check_console_program.cmake, once a case.
 #
 # add_end_to_end_tests adds a test <name>.<case> for each case below (all of them unless CASES
