@@ -47,6 +47,11 @@ if(CASE STREQUAL "fixes_the_layout")
             "(personality ${personality}); the launcher started it all the same.")
   endif()
 elseif(CASE STREQUAL "setarch_refused")
+  foreach(variable PREFIX PROGRAM EXPECTED CONFIGURE)
+    if("${${variable}}" STREQUAL "")
+      message(FATAL_ERROR "usage: see the top of ${CMAKE_CURRENT_LIST_FILE}")
+    endif()
+  endforeach()
   set(refusing "${WORK}/refusing setarch")
   file(WRITE "${refusing}/setarch"
        "#!/bin/sh\necho 'setarch: failed to set personality: Operation not permitted' >&2\n"

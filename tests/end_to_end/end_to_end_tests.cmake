@@ -10,8 +10,8 @@
 #
 # Needs CMake 3.25 or newer and a POSIX host (sh, env, cat, mkfifo, locale, /dev/full, and a FIFO
 # that opens for reading and writing at once, as on Linux), on which the program may run under the
-# build's emulator. Copy this folder whole: the function runs the
-# script beside it, check_console_program.cmake, once a case.
+# build's emulator. Copy this folder whole: the function runs the script beside it,
+# check_console_program.cmake, once a case.
 #
 # add_end_to_end_tests adds a test <name>.<case> for each case below (all of them unless CASES
 # names some), which works in a folder of its own, <current build folder>/<name>.<case>.
