@@ -5,16 +5,16 @@
 
 #include <cfloat>
 #include <climits>
-#include <cstddef>
 #include <iostream>
 
 namespace {
 
+// clang++ defines __GNUC__ too, so it is asked for first.
 void write_compiler() {
   std::cout << "compiler: ";
 #if defined(__clang__)
   std::cout << "clang++ " << __clang_major__;
-#elif defined(__GNUC__) && defined(__MINGW64__)
+#elif defined(__GNUC__) && defined(__MINGW32__)
   std::cout << "mingw-w64's g++ " << __GNUC__;
 #elif defined(__GNUC__)
   std::cout << "g++ " << __GNUC__;
@@ -36,6 +36,7 @@ void write_language() {
     default:
       std::cout << "__cplusplus " << __cplusplus;
   }
+  // Every standard header, <iostream> too, brings its library's own macros.
   std::cout << "\nstandard library: ";
 #if defined(_LIBCPP_VERSION)
   std::cout << "libc++";

@@ -16,7 +16,7 @@ foreach(variable REPORT OBJDUMP OBJECT CLAIM LINES)
   endif()
 endforeach()
 
-execute_process(COMMAND ${REPORT} OUTPUT_VARIABLE report RESULT_VARIABLE status)
+execute_process(COMMAND ${REPORT} OUTPUT_VARIABLE report RESULT_VARIABLE status TIMEOUT 120)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "The build report ended with status ${status}:\n${report}")
 endif()
@@ -32,14 +32,15 @@ endif()
 string(REPLACE "\r\n" "\n" report "${report}")
 string(APPEND report "debug information: ${debug_information}\n")
 
-# CMake's four build types, each by its flags: -g; -O3 -DNDEBUG; -O2 -g -DNDEBUG; -Os -DNDEBUG.
+# CMake's four build types, each by what its flags give: Debug -g, Release -O3 -DNDEBUG,
+# RelWithDebInfo -O2 -g -DNDEBUG, MinSizeRel -Os -DNDEBUG (the report cannot tell -O2 from -O3).
 set(build_type "none of CMake's build types")
 foreach(type_and_facts
         "Debug;none;on;yes" "Release;for speed;off;no" "RelWithDebInfo;for speed;off;yes"
         "MinSizeRel;for size;off;no")
   list(POP_FRONT type_and_facts type optimisation assertions debug)
-  if(report MATCHES "\noptimisation: ${optimisation}\nassertions: ${assertions}\n"
-     AND debug STREQUAL debug_information)
+  if(report MATCHES "\noptimisation: ${optimisation}\n"
+     AND report MATCHES "\nassertions: ${assertions}\n" AND debug STREQUAL debug_information)
     set(build_type ${type})
   endif()
 endforeach()
@@ -67,7 +68,7 @@ foreach(expected IN LISTS LINES)
                              "matches '${expected}'")
   endif()
 endforeach()
-if(mismatches)
+if(NOT mismatches STREQUAL "")
   message(NOTICE "The build does not make the claim '${CLAIM}':${mismatches}")
   message(FATAL_ERROR "The claim '${CLAIM}' does not hold.")
 endif()

@@ -1,7 +1,7 @@
 # Checks, in a multi-config build, that the test preset which runs ctest, named by the environment
 # variable VORLIN_TEST_PRESET (the presets' base hands each one its name), says in its display name
 # which configuration it tests ("Debug tested"), and that it is CONFIG, the one that ctest runs.
-# Where ctest runs without one of vorlin's test presets, no configuration is claimed.
+# It fails where ctest runs without one of vorlin's test presets, which it cannot check.
 #
 #   cmake -DCONFIG=<configuration> -P check_tested_configuration.cmake
 
@@ -11,8 +11,9 @@ if("${CONFIG}" STREQUAL "")
 endif()
 set(preset "$ENV{VORLIN_TEST_PRESET}")
 if(preset STREQUAL "")
-  message("ctest runs without a test preset of vorlin's, so no configuration is claimed.")
-  return()
+  message(FATAL_ERROR "ctest runs without a test preset of vorlin's (VORLIN_TEST_PRESET is not "
+                      "set), so nothing says which configuration of this preset's build it tests: "
+                      "run ctest --preset <test preset>")
 endif()
 vorlin_preset_phrases(phrases testPresets "${preset}")
 set(claimed "")
