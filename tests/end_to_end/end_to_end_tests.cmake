@@ -1,57 +1,50 @@
+# SPDX-FileCopyrightText: 2026 The vorlin developers
+# SPDX-License-Identifier: MIT-0
 # End-to-end tests of a console program that reads nothing and writes a fixed text, run as a user
 # runs it: a separate process whose standard output, standard error and exit status are checked,
 # byte for byte, in each of the cases below.
 #
-#   enable_testing()
+#   enable_testing()  # in the top CMakeLists.txt, or ctest finds no test
 #   include(<this folder>/end_to_end_tests.cmake)
 #   add_end_to_end_tests(<name> PROGRAM <program> EXPECTED_OUTPUT <file>
 #                        {WRITE_ERROR <line> | WRITE_ERROR_REGEX <regex>}
 #                        [CASES <case>...] [LOCALE <locale>] [TIMEOUT <seconds>])
 #
+# and run them with ctest --no-tests=error, which fails where no test was added.
+#
 # Needs CMake 3.25 or newer and a POSIX host (sh, env, cat, mkfifo, locale, /dev/full, and a FIFO
 # that opens for reading and writing at once, as on Linux), on which the program may run under the
 # build's emulator. Copy this folder whole: the function runs the script beside it,
-# check_console_program.cmake, once a case.
+# check_console_program.cmake, once a case. Both files are offered under MIT-0
+# (LICENSES/MIT-0.txt in vorlin), which asks nothing of a copy, not even this notice.
 #
 # add_end_to_end_tests adds a test <name>.<case> for each case below (all of them unless CASES
 # names some), which works in a folder of its own, <current build folder>/<name>.<case>.
-# - PROGRAM: a path, or a generator expression such as $<TARGET_FILE:app>; a cross build runs it
-#   through CMAKE_CROSSCOMPILING_EMULATOR.
+# - PROGRAM: an absolute path, or a generator expression such as $<TARGET_FILE:app>; a cross build
+#   runs it through CMAKE_CROSSCOMPILING_EMULATOR.
 # - EXPECTED_OUTPUT: the file that holds the text the program must write, with LF line ends (a
 #   relative path is taken from the calling folder's source folder); a program built for Windows
-#   must write CR LF.
+#   must write CR LF. It must exist at configure, unless the build may make it (a generator
+#   expression, a file marked GENERATED, or one under the build folder): then the case fails where
+#   it is still missing.
 # - WRITE_ERROR: the line the program must write on standard error where its output cannot be
-#   written; or WRITE_ERROR_REGEX, a regular expression that the whole of that line must match, for
-#   a line that carries the system's reason ("app: write error: .+").
-# - LOCALE: the decimal-comma locale of the case locale (default de_DE.UTF-8).
+#   written; or WRITE_ERROR_REGEX, a regular expression that the whole of that line, without its
+#   line end, must match, for a line that carries the system's reason ("app: write error: .+").
+# - LOCALE: the decimal-comma locale of the case that needs one (default de_DE.UTF-8).
 # - TIMEOUT: the seconds that each run of the program may take (default 30); a program that has
 #   not ended by then is ended, and the case fails, saying so first.
-# Each argument is checked when the function is called, and configure stops at one it cannot take.
+# Each argument is checked when the function is called, and configure stops at one it cannot take:
+# an unknown one, one given twice or without a value, or a CASES that names no case.
 #
-# The cases, each with what it gives the program and what the program must do:
-#   output             no argument, an empty input: the whole text on standard output, nothing on
-#                      standard error, exit status 0
-#   arguments          the arguments --help, -v, "two words" and "": the same
-#   empty_environment  no environment variable at all: the same
-#   input              the argument - and a line of input, which must stay unread: the same
-#   locale             LC_ALL set to LOCALE: the same (a program that follows the locale writes
-#                      3,5 for 3.5)
-#   unwritable_output  a standard output on which every write fails (/dev/full): the write error
-#                      line on standard error, exit status 1
-#   no_output          no standard output at all (closed): the same
-#   closed_pipe        a standard output that is a pipe whose reader has gone before the program
-#                      starts: ended by SIGPIPE (a shell's status 141), nothing on standard error;
-#                      a Windows program, which has no SIGPIPE, as in unwritable_output
-# A build for Windows has no case locale: mingw-w64's libstdc++ knows only the C locale, so no
-# program built with it can take a decimal comma from the environment, and the case could not fail.
-#
-# The case locale skips where LOCALE is not installed or has no decimal comma: its first words are
-# then "Skipped: ", which the test's SKIP_REGULAR_EXPRESSION "^Skipped: " matches. ctest lists it
-# as skipped, and shows why only with -V. Nothing that the program writes can make a case skip,
-# since a failed case shows it only after its own first words. A failed case shows each thing that
-# went wrong (for a file that differs, its first line that does, as it must be and as it is) and
-# then the status it ended with and the command, which a POSIX shell in the case's folder runs as
-# the case ran it.
+# The cases are the table at the top of check_console_program.cmake: each row gives what the case
+# gives the program and what the program must do there, and which cases a Windows program has.
+# A case whose row says DECIMAL_COMMA (the decimal-comma one, given LOCALE) skips where LOCALE is
+# not installed or has no decimal comma: its first words are then "Skipped: ", which the test's
+# SKIP_REGULAR_EXPRESSION "^Skipped: " matches. ctest lists it as skipped, and shows why only with
+# -V. Nothing that the program writes can make a case skip, since a failed case shows it only after
+# its own first words. A failed case shows each thing that went wrong (for a file that differs, its
+# first line that does, as it must be and as it is) and then the status it ended with and the
+# command, which a POSIX shell in the case's folder runs as the case ran it.
 include_guard(GLOBAL)
 
 # The function keeps the policies in force where it is defined. Where CMake has it, CMP0174 lets
@@ -63,8 +56,6 @@ endif()
 function(add_end_to_end_tests name)
   set(call "add_end_to_end_tests(${name})")
   set(one_value PROGRAM EXPECTED_OUTPUT WRITE_ERROR WRITE_ERROR_REGEX LOCALE TIMEOUT)
-  set(all_cases output arguments empty_environment input locale unwritable_output no_output
-                closed_pipe)
   if(name STREQUAL "" OR name IN_LIST one_value OR name STREQUAL "CASES")
     message(FATAL_ERROR "add_end_to_end_tests needs the tests' name first, not '${name}'")
   endif()
@@ -73,6 +64,8 @@ function(add_end_to_end_tests name)
     message(FATAL_ERROR "${call}: ${script} is missing; copy the folder of "
                         "end_to_end_tests.cmake whole")
   endif()
+  # The script's table of cases: end_to_end_cases, and each case's row.
+  include("${script}")
 
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "${one_value}" "CASES")
   if(DEFINED arg_UNPARSED_ARGUMENTS)
@@ -83,12 +76,19 @@ function(add_end_to_end_tests name)
   foreach(keyword IN LISTS arg_KEYWORDS_MISSING_VALUES)
     message(FATAL_ERROR "${call}: ${keyword} has no value")
   endforeach()
-  # Without CMP0174, cmake_parse_arguments drops an empty value as if its keyword were not there.
-  math(EXPR last "${ARGC} - 2")
+  # Without CMP0174, cmake_parse_arguments drops an empty value as if its keyword were not there,
+  # and it takes the last of a keyword given twice.
+  math(EXPR last "${ARGC} - 1")
+  set(given "")
   foreach(at RANGE 1 ${last})
     math(EXPR next "${at} + 1")
-    if("${ARGV${at}}" IN_LIST one_value AND "${ARGV${next}}" STREQUAL "")
-      message(FATAL_ERROR "${call}: ${ARGV${at}} has an empty value")
+    if("${ARGV${at}}" IN_LIST one_value)
+      if("${ARGV${at}}" IN_LIST given)
+        message(FATAL_ERROR "${call}: ${ARGV${at}} is given twice")
+      elseif(at LESS last AND "${ARGV${next}}" STREQUAL "")
+        message(FATAL_ERROR "${call}: ${ARGV${at}} has an empty value")
+      endif()
+      list(APPEND given "${ARGV${at}}")
     endif()
   endforeach()
   foreach(keyword PROGRAM EXPECTED_OUTPUT)
@@ -115,24 +115,46 @@ function(add_end_to_end_tests name)
   if(DEFINED arg_LOCALE)
     list(APPEND options "-DLOCALE=${arg_LOCALE}")
   endif()
-  set(cases ${all_cases})
-  if(DEFINED arg_CASES)
+  set(cases ${end_to_end_cases})
+  if("CASES" IN_LIST ARGN)
     set(cases ${arg_CASES})
+    if(NOT cases)
+      message(FATAL_ERROR "${call}: CASES names no case, so no test would check the program")
+    endif()
     foreach(case IN LISTS cases)
-      if(NOT case IN_LIST all_cases)
-        list(JOIN all_cases ", " known)
+      if(NOT case IN_LIST end_to_end_cases)
+        list(JOIN end_to_end_cases ", " known)
         message(FATAL_ERROR "${call}: CASES names '${case}'; the cases are ${known}")
       endif()
     endforeach()
   endif()
   if(WIN32)
-    list(REMOVE_ITEM cases locale)
+    foreach(case IN LISTS cases)
+      if(end_to_end_case_${case}_WINDOWS STREQUAL "none")
+        list(REMOVE_ITEM cases ${case})
+      endif()
+    endforeach()
     list(APPEND options -DWINDOWS=ON)
   endif()
 
+  # A file that the build may make is checked when the tests run; any other must be there now.
   set(expected "${arg_EXPECTED_OUTPUT}")
   if(NOT IS_ABSOLUTE "${expected}" AND NOT expected MATCHES "^\\$<")
     set(expected "${CMAKE_CURRENT_SOURCE_DIR}/${expected}")
+  endif()
+  if(NOT expected MATCHES "^\\$<")
+    get_source_file_property(generated "${expected}" GENERATED)
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${expected}" NORMALIZE under_the_build)
+    if(IS_DIRECTORY "${expected}")
+      message(FATAL_ERROR "${call}: EXPECTED_OUTPUT ${expected} is a folder, not a file")
+    elseif(NOT EXISTS "${expected}" AND NOT generated AND NOT under_the_build)
+      message(FATAL_ERROR "${call}: EXPECTED_OUTPUT ${expected} does not exist, and the build "
+                          "does not make it")
+    endif()
+  endif()
+  if(NOT IS_ABSOLUTE "${arg_PROGRAM}" AND NOT arg_PROGRAM MATCHES "^\\$<")
+    message(FATAL_ERROR "${call}: PROGRAM '${arg_PROGRAM}' is a relative path; give an absolute "
+                        "one or a generator expression such as $<TARGET_FILE:app>")
   endif()
   set(program "${arg_PROGRAM}")
   if(CMAKE_CROSSCOMPILING)
@@ -143,7 +165,7 @@ function(add_end_to_end_tests name)
              COMMAND "${CMAKE_COMMAND}" -DCASE=${case} "-DPROGRAM=${program}"
                      "-DEXPECTED=${expected}" "${write_error}"
                      "-DWORK=${CMAKE_CURRENT_BINARY_DIR}/${name}.${case}" ${options} -P "${script}")
-    if(case STREQUAL "locale")
+    if(end_to_end_case_${case}_DECIMAL_COMMA)
       set_tests_properties(${name}.${case} PROPERTIES SKIP_REGULAR_EXPRESSION "^Skipped: ")
     endif()
   endforeach()

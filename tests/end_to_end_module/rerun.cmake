@@ -4,7 +4,7 @@
 # and error, and the input left unread), which it removes first from WORK, a folder of its own.
 #
 #   cmake -DSCRIPT=<check_console_program.cmake> -DCASE=<case> "-DPROGRAM=<program>"
-#         -DEXPECTED=<file> "-DWRITE_ERROR=<line>" -DWORK=<folder> -P end_to_end_reruns.cmake
+#         -DEXPECTED=<file> "-DWRITE_ERROR=<line>" -DWORK=<folder> -P rerun.cmake
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -DCASE=${CASE} "-DPROGRAM=${PROGRAM}"
                         "-DEXPECTED=${EXPECTED}" "-DWRITE_ERROR=${WRITE_ERROR}" "-DWORK=${WORK}"

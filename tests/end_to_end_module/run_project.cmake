@@ -1,4 +1,4 @@
-# Lays out the project in end_to_end_module/ in WORK, with a copy of the end-to-end folder
+# Lays out the project in project/ in WORK, with a copy of the end-to-end folder
 # MODULE_DIR (without its script where WITHOUT_SCRIPT is on) and EXPECTED as its program's text,
 # configures it with the call CALL, the generator GENERATOR and, for a cross build, the toolchain
 # file TOOLCHAIN with the emulator EMULATOR, and, where TEST_CONFIG names a configuration, runs its
@@ -7,7 +7,7 @@
 #
 #   cmake -DMODULE_DIR=<folder> -DWORK=<folder> "-DCALL=<call>" "-DGENERATOR=<generator>"
 #         [-DTOOLCHAIN=<file> "-DEMULATOR=<emulator>"] [-DEXPECTED=<file>] [-DWITHOUT_SCRIPT=ON]
-#         [-DTEST_CONFIG=<config>] -P end_to_end_module.cmake
+#         [-DTEST_CONFIG=<config>] -P run_project.cmake
 
 foreach(variable MODULE_DIR WORK CALL GENERATOR)
   if("${${variable}}" STREQUAL "")
@@ -19,7 +19,7 @@ foreach(variable MODULE_DIR WORK CALL GENERATOR)
 endforeach()
 set(source "${WORK}/source")
 file(REMOVE_RECURSE "${WORK}")
-file(COPY "${CMAKE_CURRENT_LIST_DIR}/end_to_end_module/" DESTINATION "${source}")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/project/" DESTINATION "${source}")
 if(WITHOUT_SCRIPT)
   file(COPY "${MODULE_DIR}/end_to_end_tests.cmake" DESTINATION "${source}/end_to_end")
 else()
