@@ -22,6 +22,9 @@ using namespace std;
 // Copy construction and copy assignment are the implicit member-wise ones. The destructor is
 // user-provided (and does nothing), so komplex is not trivially destructible, containers of it run
 // the destructor for every element they destroy, and it has no implicit moves: a move copies.
+// C++ deprecates implicit copies beside a user-declared destructor (the rule of three declares all
+// three); komplex keeps the form the program was given, and the build's warnings leave out on
+// purpose the ones that flag it (g++'s -Wdeprecated-copy-dtor, clang++'s -Wdeprecated).
 template <typename T>
 // NOLINTNEXTLINE(cppcoreguidelines-special-member-functions): copies stay implicit on purpose
 class komplex {
@@ -50,7 +53,7 @@ class komplex {
   // The right operands are taken by value as const copies: each operator works on its own copy.
 
   /// Adds rhs part-wise to this value and returns it.
-  // NOLINTNEXTLINE(readability-avoid-const-params-in-decls): the const copy is the interface
+  // NOLINTNEXTLINE(readability-avoid-const-params-in-decls): mirrors the definition, where the const keeps the copy unchanged; a top-level const is not part of the function's type
   komplex<T>& operator+=(const komplex<T> rhs);
   /// Returns the part-wise sum of this value and rhs; neither changes.
   // NOLINTNEXTLINE(readability-avoid-const-params-in-decls): as above

@@ -24,6 +24,8 @@ T square(T x) {
 template <typename T>
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a comparator's two sides
 bool larger_abs(const komplex<T>& a, const komplex<T>& b) {
+  // Two statements, so that a's magnitude is taken first: the operands of one > are evaluated in
+  // an unspecified order.
   const T abs_a = a.abs();
   const T abs_b = b.abs();
   return abs_a > abs_b;

@@ -8,6 +8,7 @@
 #   cmake "-DREPORT=[<emulator>;<arg>...;]<program>" -DOBJDUMP=<objdump> -DOBJECT=<object>
 #         "-DCLAIM=<phrase>" "-DLINES=<regex>;..." -P check_report.cmake
 
+cmake_minimum_required(VERSION 3.25)
 foreach(variable REPORT OBJDUMP OBJECT CLAIM LINES)
   if("${${variable}}" STREQUAL "")
     message(FATAL_ERROR "usage: cmake \"-DREPORT=[<emulator>;<arg>...;]<program>\" "

@@ -5,6 +5,7 @@
 #
 #   cmake -DCONFIG=<configuration> -P check_tested_configuration.cmake
 
+cmake_minimum_required(VERSION 3.25)
 include("${CMAKE_CURRENT_LIST_DIR}/presets.cmake")
 if("${CONFIG}" STREQUAL "")
   message(FATAL_ERROR "usage: cmake -DCONFIG=<configuration> -P ${CMAKE_SCRIPT_MODE_FILE}")

@@ -1,3 +1,5 @@
+include("${CMAKE_CURRENT_LIST_DIR}/regex_escape.cmake")
+
 # vorlin_test_komplex_interface(TEST SOURCE INCLUDE_DIR): a target of the test's name, built from
 # SOURCE, that has nothing of its own and links vorlin::komplex, and the test, which passes when all
 # that linking handed the target is the include folder INCLUDE_DIR and C++17: no compile or link
@@ -24,7 +26,7 @@ compile features: ${COMPILE_FEATURES}
 link options: ${LINK_OPTIONS}
 targets linked: ${LINK_LIBRARIES}
 ")
-  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" include_dir "${include_dir}")
+  vorlin_regex_escape(include_dir "${include_dir}")
   add_test(NAME ${test} COMMAND "${CMAKE_COMMAND}" -E cat "${handed}")
   set_tests_properties(${test} PROPERTIES PASS_REGULAR_EXPRESSION "^\
 include directories: ${include_dir}

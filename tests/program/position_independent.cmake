@@ -7,6 +7,7 @@
 #
 #   cmake -DREADELF=<readelf> -DPROGRAM=<file> -P position_independent.cmake
 
+cmake_minimum_required(VERSION 3.25)
 foreach(variable READELF PROGRAM)
   if("${${variable}}" STREQUAL "")
     message(FATAL_ERROR "usage: cmake -DREADELF=<readelf> -DPROGRAM=<file> "

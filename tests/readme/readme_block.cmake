@@ -12,6 +12,9 @@
 #
 #   cmake -DPAGE=<file> "-DBLOCK=<info string>" -DOUTPUT=<file> [-DALL=ON] -P readme_block.cmake
 
+# In a script or a project, its functions keep CMake 3.25's policies.
+cmake_policy(VERSION 3.25)
+
 # The blocks fenced as ```<info> in the page, one after another, and in <variable>_COUNT how many.
 function(vorlin_page_blocks variable page info)
   file(READ "${page}" rest)

@@ -11,7 +11,8 @@
 # shows it). Where the system refuses, the check says so and checks that wine starts all the same.
 # setarch_refused: with a setarch first on the PATH that fails as a system that refuses it makes
 # it fail, the launcher says that the layout is random, still runs the Windows program PROGRAM,
-# which must write the text in EXPECTED, and the configure command CONFIGURE says so.
+# which must write the text in EXPECTED, and the configure command CONFIGURE, which checks what
+# configure says (tests/runners/run_project.cmake), passes.
 
 foreach(variable CASE LAUNCHER WORK)
   if("${${variable}}" STREQUAL "")
@@ -80,9 +81,9 @@ elseif(CASE STREQUAL "setarch_refused")
     message(FATAL_ERROR "With setarch refused, ${PROGRAM} ended with status ${status} and "
                         "wrote:\n${output}${errors}")
   endif()
-  execute_process(COMMAND ${CONFIGURE} OUTPUT_VARIABLE configured ERROR_VARIABLE configured)
-  string(REGEX REPLACE "[ \t\r\n]+" " " configured "${configured}")
-  if(NOT configured MATCHES "refuses to fix the address-space layout")
+  execute_process(COMMAND ${CONFIGURE} OUTPUT_VARIABLE configured ERROR_VARIABLE configured
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
     message(FATAL_ERROR "With setarch refused, configure does not say that wine's layout cannot "
                         "be fixed:\n${configured}")
   endif()
