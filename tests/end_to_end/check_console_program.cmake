@@ -47,11 +47,11 @@ end_to_end_case(arguments "{program} --help -v 'two words' '' <{in} >{out} 2>{er
                 OUTPUT text ERROR nothing STATUS 0)
 # No environment variable at all: the same.
 end_to_end_case(empty_environment "env -i {program} <{in} >{out} 2>{err}"
-                OUTPUT text ERROR nothing STATUS 0)
+                OUTPUT text ERROR nothing STATUS 0 NEEDS env)
 # The argument - and a line of input, which must stay unread: the same. The program and cat share
 # the input's offset, so cat copies what the program left.
 end_to_end_case(input "({program} -; status=$?; cat >{unread}; exit \"$status\") <{in} >{out} \
-2>{err}" OUTPUT text ERROR nothing STATUS 0 INPUT "1 2 3\n")
+2>{err}" OUTPUT text ERROR nothing STATUS 0 INPUT "1 2 3\n" NEEDS cat)
 # LC_ALL set to a decimal-comma locale: the same (a program that follows the locale writes 3,5 for
 # 3.5). Not for Windows: mingw-w64's libstdc++ knows only the C locale, so no program built with it
 # can take a decimal comma from the environment.
@@ -71,7 +71,7 @@ end_to_end_case(closed_pipe "([ -p {fifo} ] || mkfifo {fifo}) && (exec 3<>{fifo}
 {program}) <{in} 2>{err}" OUTPUT none ERROR nothing STATUS 141 WINDOWS write_error 1 NEEDS mkfifo)
 
 # Included, by end_to_end_tests.cmake, for the table alone.
-if(NOT CMAKE_SCRIPT_MODE_FILE)
+if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   return()
 endif()
 
@@ -134,7 +134,7 @@ endfunction()
 
 if(IS_DIRECTORY "${EXPECTED}" OR NOT EXISTS "${EXPECTED}")
   message(FATAL_ERROR "the case ${CASE} needs the program's text in ${EXPECTED}, which is "
-                      "missing (or a folder): the build has not made it")
+                      "missing, or a folder: the build has not made it")
 endif()
 file(READ "${EXPECTED}" text)
 string(REPLACE "\n" "${line_end}" text "${text}")

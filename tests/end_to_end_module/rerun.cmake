@@ -4,11 +4,11 @@
 # and error, and the input left unread), which it removes first from WORK, a folder of its own.
 #
 #   cmake -DSCRIPT=<check_console_program.cmake> -DCASE=<case> "-DPROGRAM=<program>"
-#         -DEXPECTED=<file> "-DWRITE_ERROR=<line>" -DWORK=<folder> -P rerun.cmake
+#         -DEXPECTED=<file> "-DWRITE_ERROR=<line>" -DWORK=<folder> [-DWINDOWS=ON] -P rerun.cmake
 
 execute_process(COMMAND "${CMAKE_COMMAND}" -DCASE=${CASE} "-DPROGRAM=${PROGRAM}"
                         "-DEXPECTED=${EXPECTED}" "-DWRITE_ERROR=${WRITE_ERROR}" "-DWORK=${WORK}"
-                        -P "${SCRIPT}"
+                        "-DWINDOWS=${WINDOWS}" -P "${SCRIPT}"
                 OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
 set(printed "The command, as a POSIX shell runs it in ([^\n]*) [(]status ([^)]*)[)]:\n  ([^\n]*)")
 if(failed EQUAL 0 OR NOT output MATCHES "${printed}")

@@ -14,7 +14,9 @@ foreach(variable READELF PROGRAM)
                         "-P ${CMAKE_SCRIPT_MODE_FILE}")
   endif()
 endforeach()
-execute_process(COMMAND "${READELF}" -h -l "${PROGRAM}" OUTPUT_VARIABLE headers
+# In the C locale, whose words the verdicts match.
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env LC_ALL=C "${READELF}" -h -l "${PROGRAM}"
+                OUTPUT_VARIABLE headers
                 ERROR_VARIABLE headers RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT headers MATCHES "\n *Type: +(DYN|EXEC) ")
   message(FATAL_ERROR "${READELF} reads no program's ELF type in ${PROGRAM}:\n${headers}")

@@ -7,8 +7,8 @@
 # the page changes nothing a test reads. The README's text and its recipes are read here, once,
 # for every test that runs them.
 #
-# As a script, it writes the blocks so fenced to the file OUTPUT, one after another (every block of
-# a kind, where ALL is on), for CI, which runs the pages' commands as they stand:
+# As a script, it writes the block so fenced to the file OUTPUT (with ALL on, every block so fenced,
+# one after another, and at least one), for CI, which runs the pages' commands as they stand:
 #
 #   cmake -DPAGE=<file> "-DBLOCK=<info string>" -DOUTPUT=<file> [-DALL=ON] -P readme_block.cmake
 
@@ -61,6 +61,9 @@ if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
   endif()
   if(ALL)
     vorlin_page_blocks(block "${PAGE}" "${BLOCK}")
+    if(block_COUNT EQUAL 0)
+      message(FATAL_ERROR "vorlin: ${PAGE} has no block fenced as ```${BLOCK}")
+    endif()
   else()
     vorlin_readme_block(block "${PAGE}" "${BLOCK}")
   endif()

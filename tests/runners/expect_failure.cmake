@@ -15,8 +15,9 @@ endif()
 execute_process(COMMAND ${RUN} RESULT_VARIABLE status OUTPUT_VARIABLE output
                 ERROR_VARIABLE output)
 if(status STREQUAL "0")
-  message(FATAL_ERROR "The command passed, where it must fail: a checker did not catch its "
-                      "canary's planted fault, or a check took what it must refuse.\n${output}")
+  message(FATAL_ERROR "The command passed, where it must fail with status ${EXIT_CODE} and a "
+                      "message that matches '${REGEX}': a checker did not catch its canary's "
+                      "planted fault, or a check took what it must refuse.\n${output}")
 endif()
 if(NOT status STREQUAL "${EXIT_CODE}")
   message(FATAL_ERROR "The command failed with status ${status}, not ${EXIT_CODE}.\n${output}")

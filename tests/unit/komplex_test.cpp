@@ -9,6 +9,9 @@
 #include <cfloat>
 #include <cmath>
 #include <complex>
+#include <cstddef>
+#include <cstdlib>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <limits>
@@ -19,6 +22,7 @@
 #include <utility>
 
 #include "component_types.h"
+#include "expected_output.h"
 #include "opaque.h"
 
 namespace {
@@ -274,33 +278,31 @@ void expect_magnitude(const MagnitudeLimitCase& c) {
   EXPECT_GE(error, c.min_relative_error) << value << " gives " << actual;
 }
 
-TEST_F(KomplexRoundingTest, FloatAbsHoldsOnlyWhileTheSumOfTheSquaresIsANormalFloat) {
+TEST_F(KomplexRoundingTest, FloatAbsHoldsAsTheTableOfDocsOutputSays) {
   // Without scaling, the magnitude overflows once re*re + im*im exceeds the largest float, loses
-  // digits once the squares fall below the smallest normal float (parts below about 1.1e-19), and
-  // vanishes once they round to zero (below about 2.6e-23).
-  const float inf = std::numeric_limits<float>::infinity();
-  const float eps = std::numeric_limits<float>::epsilon();
-  // Each limit holds on either axis.
-  const std::array<MagnitudeLimitCase, 14> cases = {{
-      {1.3e19F, 1.3e19F, 1.83847763e19F, 0, 4 * eps},  // 1.3e19 * sqrt(2), still finite
-      {1.5e19F, 1.5e19F, inf, 0, 0},                   // each square fits, their sum does not
-      {1.9e19F, 0, inf, 0, 0},                         // the square alone overflows
-      {0, -1.9e19F, inf, 0, 0},
-      {2e-19F, 0, 2e-19F, 0, 4 * eps},  // the square is still a normal float
-      {0, 2e-19F, 2e-19F, 0, 4 * eps},
-      {1e-20F, 0, 1e-20F, 8 * eps, 1e-5F},  // a subnormal square keeps fewer digits
-      {0, -1e-20F, 1e-20F, 8 * eps, 1e-5F},
-      // The square rounds up to the smallest subnormal float, and the magnitude is its root.
-      {2.7e-23F, 0, std::sqrt(std::numeric_limits<float>::denorm_min()), 0, 0},
-      {0, 2.7e-23F, std::sqrt(std::numeric_limits<float>::denorm_min()), 0, 0},
-      {2.6e-23F, 0, 0, 0, 0},  // the square rounds to zero
-      {0, -2.6e-23F, 0, 0, 0},
-      {2e-23F, 2e-23F, 0, 0, 0},
-      {-2e-23F, -2e-23F, 0, 0, 0},
-  }};
-  for (const MagnitudeLimitCase& c : cases) {
-    expect_magnitude(c);
+  // digits once the squares fall below the smallest normal float, and vanishes once they round to
+  // zero: the rows of the table, each on either axis.
+  std::ifstream table(kMagnitudeLimitsPath);
+  ASSERT_TRUE(table) << "cannot read " << kMagnitudeLimitsPath;
+  std::string line;
+  std::getline(table, line);  // the columns' names
+  int rows = 0;
+  while (std::getline(table, line)) {
+    std::istringstream fields(line);
+    std::array<std::string, 5> field;
+    for (std::string& value : field) {
+      fields >> value;
+    }
+    ASSERT_TRUE(fields) << "a row of the table needs five numbers: " << line;
+    std::array<float, 5> number{};
+    for (std::size_t i = 0; i < field.size(); ++i) {
+      number.at(i) = std::strtof(field.at(i).c_str(), nullptr);
+    }
+    expect_magnitude({number[0], number[1], number[2], number[3], number[4]});
+    expect_magnitude({number[1], number[0], number[2], number[3], number[4]});
+    ++rows;
   }
+  EXPECT_GT(rows, 0) << "the table has no row";
 }
 
 TEST_F(KomplexRoundingTest, DoubleAbsIsThePlatformsRootOfTheExactSum) {
