@@ -9,7 +9,6 @@
 #include <cfloat>
 #include <cmath>
 #include <complex>
-#include <cstddef>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
@@ -285,21 +284,25 @@ TEST_F(KomplexRoundingTest, FloatAbsHoldsAsTheTableOfDocsOutputSays) {
   std::ifstream table(kMagnitudeLimitsPath);
   ASSERT_TRUE(table) << "cannot read " << kMagnitudeLimitsPath;
   std::string line;
-  std::getline(table, line);  // the columns' names
+  std::getline(table, line);
+  ASSERT_EQ(line.rfind("real ", 0), 0U) << "the table's first line names its columns: " << line;
   int rows = 0;
   while (std::getline(table, line)) {
     std::istringstream fields(line);
-    std::array<std::string, 5> field;
-    for (std::string& value : field) {
-      fields >> value;
-    }
-    ASSERT_TRUE(fields) << "a row of the table needs five numbers: " << line;
     std::array<float, 5> number{};
-    for (std::size_t i = 0; i < field.size(); ++i) {
-      number.at(i) = std::strtof(field.at(i).c_str(), nullptr);
+    for (float& value : number) {
+      std::string field;
+      fields >> field;
+      char* end = nullptr;
+      value = std::strtof(field.c_str(), &end);
+      ASSERT_TRUE(!field.empty() && *end == '\0') << "not a number: '" << field << "' in " << line;
     }
-    expect_magnitude({number[0], number[1], number[2], number[3], number[4]});
-    expect_magnitude({number[1], number[0], number[2], number[3], number[4]});
+    std::string more;
+    ASSERT_FALSE(fields >> more) << "a row has five columns: " << line;
+    const auto [real, imag, expected, at_least, at_most] = number;
+    ASSERT_LE(at_least, at_most) << line;
+    expect_magnitude({real, imag, expected, at_least, at_most});
+    expect_magnitude({imag, real, expected, at_least, at_most});
     ++rows;
   }
   EXPECT_GT(rows, 0) << "the table has no row";

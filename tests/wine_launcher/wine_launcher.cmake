@@ -84,8 +84,8 @@ elseif(CASE STREQUAL "setarch_refused")
   execute_process(COMMAND ${CONFIGURE} OUTPUT_VARIABLE configured ERROR_VARIABLE configured
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "With setarch refused, configure does not say that wine's layout cannot "
-                        "be fixed:\n${configured}")
+    message(FATAL_ERROR "With setarch refused, configure failed, or does not say that wine's "
+                        "layout cannot be fixed:\n${configured}")
   endif()
 else()
   message(FATAL_ERROR "no case '${CASE}'")
