@@ -19,6 +19,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "component_types.h"
 #include "expected_output.h"
@@ -277,35 +278,54 @@ void expect_magnitude(const MagnitudeLimitCase& c) {
   EXPECT_GE(error, c.min_relative_error) << value << " gives " << actual;
 }
 
+// Whether the line is five numbers, which it puts in number.
+bool read_row(const std::string& line, std::array<float, 5>& number) {
+  std::istringstream fields(line);
+  for (float& value : number) {
+    std::string field;
+    fields >> field;
+    char* end = nullptr;
+    value = std::strtof(field.c_str(), &end);
+    if (field.empty() || *end != '\0') {
+      return false;
+    }
+  }
+  std::string more;
+  return !(fields >> more);
+}
+
+// The rows of docs/output.md's table of float's magnitude at its limits: the parts, the magnitude,
+// and how far from it abs is at least and at most, relative.
+std::vector<MagnitudeLimitCase> magnitude_limits_of_docs_output() {
+  std::vector<MagnitudeLimitCase> rows;
+  std::ifstream table(kMagnitudeLimitsPath);
+  std::string line;
+  if (!std::getline(table, line) || line.rfind("real ", 0) != 0) {
+    ADD_FAILURE() << kMagnitudeLimitsPath << " does not begin with the columns' names: " << line;
+    return rows;
+  }
+  while (std::getline(table, line)) {
+    std::array<float, 5> number{};
+    if (!read_row(line, number)) {
+      ADD_FAILURE() << "a row of the table is not five numbers: " << line;
+      continue;
+    }
+    rows.push_back({number[0], number[1], number[2], number[3], number[4]});
+  }
+  return rows;
+}
+
 TEST_F(KomplexRoundingTest, FloatAbsHoldsAsTheTableOfDocsOutputSays) {
   // Without scaling, the magnitude overflows once re*re + im*im exceeds the largest float, loses
   // digits once the squares fall below the smallest normal float, and vanishes once they round to
   // zero: the rows of the table, each on either axis.
-  std::ifstream table(kMagnitudeLimitsPath);
-  ASSERT_TRUE(table) << "cannot read " << kMagnitudeLimitsPath;
-  std::string line;
-  std::getline(table, line);
-  ASSERT_EQ(line.rfind("real ", 0), 0U) << "the table's first line names its columns: " << line;
-  int rows = 0;
-  while (std::getline(table, line)) {
-    std::istringstream fields(line);
-    std::array<float, 5> number{};
-    for (float& value : number) {
-      std::string field;
-      fields >> field;
-      char* end = nullptr;
-      value = std::strtof(field.c_str(), &end);
-      ASSERT_TRUE(!field.empty() && *end == '\0') << "not a number: '" << field << "' in " << line;
-    }
-    std::string more;
-    ASSERT_FALSE(fields >> more) << "a row has five columns: " << line;
-    const auto [real, imag, expected, at_least, at_most] = number;
-    ASSERT_LE(at_least, at_most) << line;
-    expect_magnitude({real, imag, expected, at_least, at_most});
-    expect_magnitude({imag, real, expected, at_least, at_most});
-    ++rows;
+  const std::vector<MagnitudeLimitCase> rows = magnitude_limits_of_docs_output();
+  EXPECT_FALSE(rows.empty()) << "the table has no row";
+  for (const MagnitudeLimitCase& c : rows) {
+    EXPECT_LE(c.min_relative_error, c.max_relative_error) << komplex<float>(c.real, c.imag);
+    expect_magnitude(c);
+    expect_magnitude({c.imag, c.real, c.expected, c.min_relative_error, c.max_relative_error});
   }
-  EXPECT_GT(rows, 0) << "the table has no row";
 }
 
 TEST_F(KomplexRoundingTest, DoubleAbsIsThePlatformsRootOfTheExactSum) {
